@@ -1,0 +1,151 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "platform/core/Node.h"
+
+namespace platform {
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime() : m_scenes(std::make_unique<SceneManager>()), m_previous(g_current) { g_current = this; }
+
+Runtime::~Runtime() {
+    // Nodes go first: their hooks may still use the services.
+    m_scenes.reset();
+    m_live.clear();
+    for (auto it = m_services.rbegin(); it != m_services.rend(); ++it) it->deleter(it->object);
+    m_services.clear();
+    m_serviceIndex.clear();
+    g_current = m_previous;
+}
+
+Runtime& Runtime::Current() {
+    assert(g_current && "no platform::Runtime exists");
+    return *g_current;
+}
+
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+void Runtime::SetScreenSize(Vec2 pixels) {
+    if (m_screen == pixels) return;
+    m_screen = pixels;
+    MarkVisualChange();
+}
+
+int Runtime::OnPhase(FramePhase phase, std::function<void()> hook) {
+    int token = m_nextHook++;
+    m_hooks.push_back({ token, phase, std::move(hook) });
+    return token;
+}
+
+void Runtime::RemovePhaseHook(int token) {
+    std::erase_if(m_hooks, [token](const Hook& h) { return h.token == token; });
+}
+
+void Runtime::RunPhase(FramePhase phase) {
+    std::vector<int> tokens;
+    for (auto& h : m_hooks)
+        if (h.phase == phase) tokens.push_back(h.token);
+    for (int token : tokens) {
+        auto it = std::find_if(m_hooks.begin(), m_hooks.end(), [token](auto& h) { return h.token == token; });
+        if (it == m_hooks.end()) continue;
+        auto fn = it->fn;  // the hook may remove itself
+        fn();
+    }
+}
+
+void Runtime::Tick(double unscaledDelta) {
+    Runtime* previous = g_current;
+    g_current = this;
+
+    auto& t = m_time;
+    t.frameCount += 1;
+    t.unscaledDeltaTime = static_cast<float>(unscaledDelta);
+    t.unscaledTime += unscaledDelta;
+    t.realtimeSinceStartup += unscaledDelta;
+    t.deltaTime = std::min(static_cast<float>(unscaledDelta), t.maximumDeltaTime) * t.timeScale;
+    t.time += t.deltaTime;
+
+    m_scenes->ProcessPendingLoads();
+    RunPhase(FramePhase::SceneLoads);
+    m_input.BeginFrame();
+    RunPhase(FramePhase::Input);
+    RunUpdates();
+    RunPhase(FramePhase::Update);
+    RunPhase(FramePhase::Routines);
+    RunPhase(FramePhase::Tweens);
+    RunLateUpdates();
+    RunPhase(FramePhase::LateUpdate);
+    if (m_renderWanted) RunPhase(FramePhase::Render);
+    RunPhase(FramePhase::EndOfFrame);
+    RunDestroys();
+    RunPhase(FramePhase::Cleanup);
+
+    g_current = previous;
+}
+
+void Runtime::RegisterLive(Component* component) { m_live.push_back(component->weak_from_this()); }
+
+void Runtime::UnregisterLive(Component* component) {
+    for (auto& w : m_live) {
+        auto locked = w.lock();
+        if (locked.get() == component) {
+            w.reset();
+            return;
+        }
+    }
+}
+
+void Runtime::RunUpdates() {
+    std::erase_if(m_live, [](auto& w) { return w.expired(); });
+    std::vector<std::shared_ptr<Component>> snapshot;
+    snapshot.reserve(m_live.size());
+    for (auto& w : m_live)
+        if (auto c = w.lock()) snapshot.push_back(std::move(c));
+    for (auto& c : snapshot)
+        if (c->m_live && !c->m_started) c->RunStart();
+    for (auto& c : snapshot)
+        if (c->m_live && c->m_started) c->Update();
+}
+
+void Runtime::RunLateUpdates() {
+    std::vector<std::shared_ptr<Component>> snapshot;
+    snapshot.reserve(m_live.size());
+    for (auto& w : m_live)
+        if (auto c = w.lock()) snapshot.push_back(std::move(c));
+    for (auto& c : snapshot)
+        if (c->m_live && c->m_started) c->LateUpdate();
+}
+
+void Runtime::ScheduleDestroy(Node* node) { m_destroyNodes.push_back(node->weak_from_this()); }
+
+void Runtime::ScheduleDestroy(Component* component) { m_destroyComponents.push_back(component->weak_from_this()); }
+
+void Runtime::RunDestroys() {
+    if (m_destroyNodes.empty() && m_destroyComponents.empty()) return;
+    while (!m_destroyNodes.empty() || !m_destroyComponents.empty()) {
+        auto components = std::move(m_destroyComponents);
+        m_destroyComponents.clear();
+        for (auto& w : components) {
+            auto c = w.lock();
+            if (!c || c->IsDestroyed()) continue;
+            c->RunDestroy();
+            if (Node* n = c->node()) {
+                auto& list = n->m_components;
+                std::erase_if(list, [&](auto& p) { return p == c; });
+            }
+        }
+        auto nodes = std::move(m_destroyNodes);
+        m_destroyNodes.clear();
+        for (auto& w : nodes)
+            if (auto n = w.lock()) n->DestroyImmediate();
+    }
+    MarkVisualChange();
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/render/Texture2D.h"
+
+namespace platform {
+
+// PNG and JPEG in, PNG out. Textures are bottom-row first, files top-row first.
+class ImageCodec {
+public:
+    static TexturePtr Decode(const std::vector<uint8_t>& bytes);
+    static TexturePtr LoadFile(const std::string& path);
+    static std::vector<uint8_t> EncodePng(const Texture2D& texture);
+    static bool WritePng(const Texture2D& texture, const std::string& path);
+};
+
+}  // namespace platform

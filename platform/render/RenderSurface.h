@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Texture2D.h"
+
+namespace platform {
+
+struct RectInt {
+    int x { 0 };
+    int y { 0 };
+    int width { 0 };
+    int height { 0 };
+    bool operator==(const RectInt&) const = default;
+};
+
+// An offscreen picture that painters draw into: the screen's frame buffer, a render target or a
+// capture. Pixels are kept by the drawing backend; read them back with ReadPixels.
+class RenderSurface {
+public:
+    RenderSurface(int width, int height);
+    ~RenderSurface();
+    RenderSurface(const RenderSurface&) = delete;
+    RenderSurface& operator=(const RenderSurface&) = delete;
+
+    int width() const;
+    int height() const;
+    void Resize(int width, int height);
+    void Clear(Color color);
+
+    // A painter for this surface; its drawing is complete when it is destroyed.
+    std::unique_ptr<Painter> BeginPaint();
+
+    // Pixels of `rect` (bottom-left origin, clamped to the surface) as an RGBA8 texture.
+    TexturePtr ReadPixels(RectInt rect) const;
+    TexturePtr ReadAll() const { return ReadPixels({ 0, 0, width(), height() }); }
+    bool SavePng(const std::string& path) const;
+
+    // Premultiplied 32-bit ARGB rows from the top, `stride()` bytes apart (for presenting).
+    const uint8_t* pixels() const;
+    int stride() const;
+
+    struct Impl;
+    Impl& impl() { return *m_impl; }
+
+private:
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#include "platform/render/Texture2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+Color32 Color32::FromColor(Color c) {
+    auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return { b(c.r), b(c.g), b(c.b), b(c.a) };
+}
+
+Texture2D::Texture2D(int width, int height) { Reinitialize(width, height); }
+
+void Texture2D::Reinitialize(int width, int height) {
+    m_width = std::max(0, width);
+    m_height = std::max(0, height);
+    m_data.assign(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4, 0);
+    ++m_version;
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    if (m_width == 0 || m_height == 0) return { 0, 0, 0, 0 };
+    x = std::clamp(x, 0, m_width - 1);
+    y = std::clamp(y, 0, m_height - 1);
+    const uint8_t* p = &m_data[(static_cast<size_t>(y) * m_width + x) * 4];
+    return { p[0], p[1], p[2], p[3] };
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    uint8_t* p = &m_data[(static_cast<size_t>(y) * m_width + x) * 4];
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    if (m_width == 0 || m_height == 0) return Color::Clear();
+    float fx = u * m_width - 0.5f;
+    float fy = v * m_height - 0.5f;
+    int x0 = static_cast<int>(std::floor(fx));
+    int y0 = static_cast<int>(std::floor(fy));
+    float tx = fx - x0, ty = fy - y0;
+    Color c00 = GetPixel(x0, y0), c10 = GetPixel(x0 + 1, y0);
+    Color c01 = GetPixel(x0, y0 + 1), c11 = GetPixel(x0 + 1, y0 + 1);
+    return Color::Lerp(Color::Lerp(c00, c10, tx), Color::Lerp(c01, c11, tx), ty);
+}
+
+void Texture2D::Fill(Color32 c) {
+    for (size_t i = 0; i + 3 < m_data.size(); i += 4) {
+        m_data[i] = c.r;
+        m_data[i + 1] = c.g;
+        m_data[i + 2] = c.b;
+        m_data[i + 3] = c.a;
+    }
+}
+
+}  // namespace platform
