@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThread.h"
 #include "platform/core/Node.h"
 
 namespace platform {
@@ -12,7 +13,10 @@ namespace {
 Runtime* g_current = nullptr;
 }
 
-Runtime::Runtime() : m_scenes(std::make_unique<SceneManager>()), m_previous(g_current) { g_current = this; }
+Runtime::Runtime() : m_scenes(std::make_unique<SceneManager>()), m_previous(g_current) {
+    if (!m_previous) MainThread::Adopt();
+    g_current = this;
+}
 
 Runtime::~Runtime() {
     // Nodes go first: their hooks may still use the services.
@@ -77,6 +81,7 @@ void Runtime::Tick(double unscaledDelta) {
     RunPhase(FramePhase::Input);
     RunUpdates();
     RunPhase(FramePhase::Update);
+    MainThread::Drain();
     RunPhase(FramePhase::Routines);
     RunPhase(FramePhase::Tweens);
     RunLateUpdates();
