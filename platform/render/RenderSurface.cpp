@@ -105,8 +105,9 @@ TexturePtr RenderSurface::ReadPixels(RectInt rect) const {
     const Impl& impl = *m_impl;
     int x0 = std::clamp(rect.x, 0, impl.width), x1 = std::clamp(rect.x + rect.width, 0, impl.width);
     int y0 = std::clamp(rect.y, 0, impl.height), y1 = std::clamp(rect.y + rect.height, 0, impl.height);
-    auto texture = Texture2D::Create(std::max(0, x1 - x0), std::max(0, y1 - y0));
-    if (!impl.surface || texture->width() == 0 || texture->height() == 0) return texture;
+    bool empty = x1 <= x0 || y1 <= y0;
+    auto texture = Texture2D::Create(empty ? 0 : x1 - x0, empty ? 0 : y1 - y0);
+    if (!impl.surface || empty) return texture;
     cairo_surface_flush(impl.surface.get());
     const uint8_t* data = cairo_image_surface_get_data(impl.surface.get());
     int stride = cairo_image_surface_get_stride(impl.surface.get());
