@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/host/HostOptions.h"
+
+namespace platform {
+
+class Runtime;
+
+// Applies what the command line fixes for a run, the same for every host: the random seed, the
+// wall clock (running on with the runtime's time), and the folders and language of the services.
+class HostEnvironment {
+public:
+    static void Install(const HostOptions& options, Runtime& runtime);
+};
+
+}  // namespace platform
