@@ -23,10 +23,4 @@ bool HeadlessHost::SaveScreenshot(const std::string& path) {
     return false;
 }
 
-ScriptResult HeadlessHost::Run(const Script* script, const ScriptSettings& settings) {
-    if (script) return ScriptDriver(*this, settings).Run(*script);
-    while (!m_runtime.quitRequested()) Frame();
-    return {};
-}
-
 }  // namespace platform

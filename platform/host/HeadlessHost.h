@@ -21,9 +21,6 @@ public:
     bool Frame() override;
     bool SaveScreenshot(const std::string& path) override;
 
-    // Plays `script`; without one, runs until the runtime asks to quit.
-    ScriptResult Run(const Script* script, const ScriptSettings& settings);
-
 private:
     Runtime& m_runtime;
     double m_step{kDefaultStep};

@@ -1,6 +1,7 @@
 #include "platform/host/HostLauncher.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/HostEnvironment.h"
 #include "platform/host/ScriptParser.h"
+#include "platform/host/WindowHost.h"
 
 namespace platform {
 
@@ -42,12 +44,20 @@ int HostLauncher::Run(const HostOptions& options, const Setup& setup) {
     HostEnvironment::Install(options, runtime);
     ScriptSettings settings{options.dataDir, options.shotsDir};
 
-    HeadlessHost host(runtime, options.step);
+    // The host comes first: it fixes the screen size the first scene is laid out for.
+    std::unique_ptr<ScriptHost> host;
+    if (options.headless) {
+        host = std::make_unique<HeadlessHost>(runtime, options.step);
+    } else {
+        auto window = std::make_unique<WindowHost>(runtime);
+        if (!window->Open("pawjournal")) return kFailed;
+        host = std::move(window);
+    }
     if (!setup(runtime, options)) {
         Log::Error("app: the first scene could not be built");
         return kFailed;
     }
-    ScriptResult result = host.Run(script ? &*script : nullptr, settings);
+    ScriptResult result = host->Run(script ? &*script : nullptr, settings);
     if (!result.ok) {
         Log::Error(result.message);
         return kFailed;
