@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/host/HostOptions.h"
+#include "platform/host/ScriptSettings.h"
 
 namespace platform {
 
@@ -11,6 +12,8 @@ class Runtime;
 class HostEnvironment {
 public:
     static void Install(const HostOptions& options, Runtime& runtime);
+    // The folders a script of this run reads and writes (after Install).
+    static ScriptSettings Settings(const HostOptions& options);
 };
 
 }  // namespace platform
