@@ -125,6 +125,7 @@ std::optional<std::string> AtomicFile::MoveAside(const std::string& path) {
         Log::Error("AtomicFile: cannot move " + path + " aside: " + ErrnoText());
         return std::nullopt;
     }
+    Log::Error("AtomicFile: " + path + " is damaged; kept as " + aside);
     return aside;
 }
 

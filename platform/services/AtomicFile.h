@@ -21,7 +21,8 @@ public:
     static std::optional<std::string> Read(const std::string& path);
 
     // Moves a file that cannot be read as a store out of the way ("<path>.bad-<yyyyMMddHHmmss>",
-    // local clock) so its owner can start afresh without destroying it. Returns the new path.
+    // local clock) so its owner can start afresh without destroying it. Logs an error; returns the
+    // new path.
     static std::optional<std::string> MoveAside(const std::string& path);
 };
 

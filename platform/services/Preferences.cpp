@@ -37,9 +37,8 @@ void Preferences::Load() {
     if (!text) return;
     auto root = nlohmann::json::parse(*text, nullptr, false);
     if (!root.is_object()) {
-        auto aside = AtomicFile::MoveAside(path);
-        Log::Error("Preferences: " + path + " is damaged; moved to " + aside.value_or("(nowhere)") +
-                   ", starting empty");
+        // Saving over a damaged file that could not be moved would destroy what is left of it.
+        m_blocked = !AtomicFile::MoveAside(path);
         return;
     }
     for (auto& [key, value] : root.items()) {
@@ -112,6 +111,10 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
     if (!m_dirty) return true;
+    if (m_blocked) {
+        Log::Error("Preferences: not saving over the damaged " + filePath());
+        return false;
+    }
     nlohmann::json root = nlohmann::json::object();
     for (auto& [key, value] : m_values) std::visit([&](auto& v) { root[key] = v; }, value);
     if (!AtomicFile::Write(filePath(),

@@ -53,6 +53,7 @@ private:
     std::map<std::string, Value, std::less<>> m_values;
     bool m_loaded{false};
     bool m_dirty{false};
+    bool m_blocked{false};
 };
 
 }  // namespace platform

@@ -76,6 +76,7 @@ TEST_F(AtomicFileTest, MoveAsideNamesTheCopyByTimeAndNeverOverwritesOne) {
     EXPECT_EQ(second, dir.File("prefs.json.bad-20240309070502-2"));
     EXPECT_EQ(dir.Get("prefs.json.bad-20240309070502"), "damaged 1");
     EXPECT_EQ(dir.Get("prefs.json.bad-20240309070502-2"), "damaged 2");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.json is damaged"));
     EXPECT_EQ(AtomicFile::MoveAside(dir.File("prefs.json")), std::nullopt);
 }
 
