@@ -1,5 +1,6 @@
 #include "platform/host/HostEnvironment.h"
 
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -7,7 +8,9 @@
 
 namespace platform {
 
-void HostEnvironment::Install(const HostOptions& options, Runtime&) {
+void HostEnvironment::Install(const HostOptions& options, Runtime& runtime) {
+    // Scenes come from the shipped assets; the catalogue reads its index when first asked.
+    runtime.Service<AssetCatalogue>().InstallSceneBuilder();
     if (options.seed) Random::InitState(*options.seed);
     if (options.clock) Clock::Set(*options.clock, Clock::Flow::WithRuntime);
     if (!options.dataDir.empty()) Application::SetDataPath(options.dataDir);
