@@ -9,8 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/services/FileStamp.h"
 
 namespace platform {
 namespace {
@@ -114,9 +114,7 @@ std::optional<std::string> AtomicFile::Read(const std::string& path) {
 }
 
 std::optional<std::string> AtomicFile::MoveAside(const std::string& path) {
-    std::string stamp = Clock::Now().ToString();  // "yyyy-MM-dd HH:mm:ss" -> "yyyyMMddHHmmss"
-    std::erase_if(stamp, [](char c) { return c < '0' || c > '9'; });
-    std::string base = path + ".bad-" + stamp;
+    std::string base = path + ".bad-" + FileStamp::Now();
     // A second damaged copy within the same second must not replace the first.
     std::string aside = base;
     std::error_code ec;

@@ -6,7 +6,6 @@
 #include <list>
 
 #include "platform/core/Log.h"
-#include "platform/core/MainThread.h"
 #include "platform/core/Runtime.h"
 
 namespace platform {
@@ -86,16 +85,16 @@ HttpResponse Finish(Transfer& t, CURLcode code) {
     return r;
 }
 
-void Deliver(const std::weak_ptr<bool>& alive, Http::Completion done, HttpResponse r) {
-    MainThread::Post([alive, done = std::move(done), r = std::move(r)] {
-        if (alive.lock() && done) done(r);
+void Deliver(const MainThreadDelivery& delivery, Http::Completion done, HttpResponse r) {
+    delivery.Post([done = std::move(done), r = std::move(r)] {
+        if (done) done(r);
     });
 }
 
-void DeliverFailure(const std::weak_ptr<bool>& alive, const HttpRequest& request, Http::Completion done) {
+void DeliverFailure(const MainThreadDelivery& delivery, const HttpRequest& request, Http::Completion done) {
     HttpResponse r{0, "", HttpError::Connection, "cannot start the request"};
     Log::Warning("Http: " + ForLog(request) + " failed: " + r.errorText);
-    Deliver(alive, std::move(done), std::move(r));
+    Deliver(delivery, std::move(done), std::move(r));
 }
 
 void Release(Transfer& t, CURLM* multi) {
@@ -131,7 +130,7 @@ void Http::Send(HttpRequest request, Completion done) {
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         m_multi = curl_multi_init();
         if (!m_multi) {
-            DeliverFailure(m_alive, request, std::move(done));
+            DeliverFailure(m_delivery, request, std::move(done));
             return;
         }
     }
@@ -153,7 +152,6 @@ void Http::SendPost(std::string url, std::string body, Headers headers, double t
 void Http::Run() {
     CURLM* multi = m_multi;
     std::list<Transfer> active;
-    std::weak_ptr<bool> alive = m_alive;
     for (;;) {
         std::vector<Pending> incoming;
         {
@@ -166,7 +164,7 @@ void Http::Run() {
             t.request = std::move(p.request);
             t.done = std::move(p.done);
             if (!Prepare(t) || curl_multi_add_handle(multi, t.easy) != CURLM_OK) {
-                DeliverFailure(alive, t.request, std::move(t.done));
+                DeliverFailure(m_delivery, t.request, std::move(t.done));
                 Release(t, multi);
                 active.pop_back();
             }
@@ -178,7 +176,7 @@ void Http::Run() {
             if (msg->msg != CURLMSG_DONE) continue;
             Transfer* t = nullptr;
             curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
-            Deliver(alive, std::move(t->done), Finish(*t, msg->data.result));
+            Deliver(m_delivery, std::move(t->done), Finish(*t, msg->data.result));
             Release(*t, multi);
             active.remove_if([t](const Transfer& x) { return &x == t; });
         }

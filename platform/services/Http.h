@@ -10,6 +10,7 @@
 
 #include "platform/services/HttpRequest.h"
 #include "platform/services/HttpResponse.h"
+#include "platform/services/MainThreadDelivery.h"
 
 namespace platform {
 
@@ -47,8 +48,7 @@ private:
     bool m_stopping{false};
     void* m_multi{nullptr};
     std::thread m_worker;
-    // Completions posted to the main thread check this is still alive.
-    std::shared_ptr<bool> m_alive{std::make_shared<bool>(true)};
+    MainThreadDelivery m_delivery;
 };
 
 }  // namespace platform
