@@ -303,11 +303,10 @@ void EventSystem::HandleEnterExit(PointerEventData& d, Node* target) {
         exit(n.get());
     }
     d.pointerEnter = target;
-    for (auto& n : entering) {
-        if (!n) continue;
-        d.hovered.push_back(n);
+    // Innermost first, so that leaving everything tells the deepest node first.
+    d.hovered.insert(d.hovered.begin(), entering.begin(), entering.end());
+    for (auto& n : entering)
         Execute<PointerEnterHandler>(n.get(), [&](PointerEnterHandler& h) { h.OnPointerEnter(d); });
-    }
 }
 
 }  // namespace platform
