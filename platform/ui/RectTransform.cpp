@@ -193,7 +193,10 @@ void RectTransform::SetFromWorld(const Affine2D& world, float worldZ) {
     Affine2D local = parent ? parent->rectTransform().WorldMatrix().Inverse() * world : world;
     float parentZ = parent ? parent->rectTransform().position().z : 0;
     float sx = std::sqrt(local.a * local.a + local.b * local.b);
-    float angle = std::atan2(local.b, local.a) * kRad2Deg;
+    // A mirrored node stays mirrored along x rather than turning half round and flipping y.
+    if (m_scale.x < 0) sx = -sx;
+    float angle =
+        sx < 0 ? std::atan2(-local.b, -local.a) * kRad2Deg : std::atan2(local.b, local.a) * kRad2Deg;
     float sy = sx != 0 ? local.Determinant() / sx : 0;
     m_euler = {m_euler.x, m_euler.y, math::NormalizeDegrees(angle)};
     m_scale = {sx, sy, m_scale.z};
