@@ -15,6 +15,12 @@ constexpr size_t kMaxCopies = 24;
 // Larger pictures are drawn each time rather than held (pixels).
 constexpr int64_t kMaxCopyArea = 1536 * 1536;
 
+constexpr int64_t kSteps = 256;
+
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
 template <class E>
 void DropOldest(std::vector<E>& entries, size_t keep) {
     while (entries.size() >= keep) {
@@ -80,8 +86,11 @@ std::optional<TextureSource::Copy> TextureSource::CopyOf(const CairoSurfacePtr& 
                                                          PixelBox bounds, uint64_t painter) {
     int64_t area = int64_t{bounds.x1 - bounds.x0} * (bounds.y1 - bounds.y0);
     if (!variant || bounds.empty() || area > kMaxCopyArea) return std::nullopt;
-    double wholeX = std::floor(m.x0), wholeY = std::floor(m.y0);
-    CopyKey key{variant, m.xx, m.yx, m.xy, m.yy, m.x0 - wholeX, m.y0 - wholeY, alpha8};
+    // Positions in 1/256 of a pixel: finer than anyone sees, coarse enough that a draw moved by
+    // whole pixels, whose matrix differs in the last bits, is still the same draw.
+    int64_t fineX = std::llround(m.x0 * kSteps), fineY = std::llround(m.y0 * kSteps);
+    int64_t wholeX = FloorDiv(fineX, kSteps), wholeY = FloorDiv(fineY, kSteps);
+    CopyKey key{variant, m.xx, m.yx, m.xy, m.yy, fineX - wholeX * kSteps, fineY - wholeY * kSteps, alpha8};
     ++m_uses;
     auto it =
         std::find_if(m_copies.begin(), m_copies.end(), [&](const CopyEntry& e) { return e.key == key; });

@@ -67,15 +67,15 @@ private:
     struct CopyKey {
         CairoSurfacePtr variant;
         double xx{0}, yx{0}, xy{0}, yy{0};
-        double phaseX{0}, phaseY{0};  // the translation's fraction of a pixel
+        int64_t phaseX{0}, phaseY{0};  // the translation's fraction of a pixel, in 1/256
         unsigned alpha8{0};
         bool operator==(const CopyKey&) const = default;
     };
     struct CopyEntry {
         CopyKey key;
-        Copy copy;         // no surface yet: asked for once
-        double wholeX{0};  // the translation's whole pixels when the copy was made
-        double wholeY{0};
+        Copy copy;          // no surface yet: asked for once
+        int64_t wholeX{0};  // the translation's whole pixels when the copy was made
+        int64_t wholeY{0};
         uint64_t painter{0};
         uint64_t lastUse{0};
     };
