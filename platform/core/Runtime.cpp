@@ -19,7 +19,10 @@ Runtime::Runtime() : m_scenes(std::make_unique<SceneManager>()), m_previous(g_cu
 }
 
 Runtime::~Runtime() {
+    // Hooks that run from here on see this runtime, with its scenes still in place.
+    g_current = this;
     // Nodes go first: their hooks may still use the services.
+    m_scenes->UnloadAll();
     m_scenes.reset();
     m_live.clear();
     for (auto it = m_services.rbegin(); it != m_services.rend(); ++it) it->deleter(it->object);

@@ -30,6 +30,9 @@ public:
     int height() const;
     void Resize(int width, int height);
     void Clear(Color color);
+    // How many threads replay a painter's drawing (1: the calling thread alone; 0, the default:
+    // the shared pool). The picture is the same either way.
+    void SetThreadCount(int threads);
 
     // A painter for this surface; its drawing is complete when it is destroyed.
     std::unique_ptr<Painter> BeginPaint();

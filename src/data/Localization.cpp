@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/services/AtomicFile.h"
 
 Localization& Localization::Get() {
     static Localization instance;
@@ -39,16 +40,8 @@ void Localization::SetCurrentCode(const std::string& code) {
     m_storeRead = true;
     m_code = code;
     if (m_storeFile.empty()) return;
-    std::string temp = m_storeFile + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << code << '\n';
-        if (!out) {
-            platform::Log::Error("could not store the language code in " + m_storeFile);
-            return;
-        }
-    }
-    std::rename(temp.c_str(), m_storeFile.c_str());
+    if (!platform::AtomicFile::Write(m_storeFile, code + "\n"))
+        platform::Log::Error("could not store the language code in " + m_storeFile);
 }
 
 std::string Localization::TableFor(std::string_view code) {

@@ -1,0 +1,270 @@
+#include "platform/render/DisplayList.h"
+
+#include <cmath>
+#include <limits>
+
+namespace platform {
+namespace {
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+void AddPolygon(cairo_t* cr, const DevicePoint* points, size_t count) {
+    if (count == 0) return;
+    cairo_move_to(cr, points[0].x, points[0].y);
+    for (size_t i = 1; i < count; ++i) cairo_line_to(cr, points[i].x, points[i].y);
+    cairo_close_path(cr);
+}
+
+cairo_pattern_t* SourcePattern(cairo_surface_t* surface, const cairo_matrix_t& toSource) {
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(surface);
+    cairo_pattern_set_matrix(p, &toSource);
+    cairo_pattern_set_filter(p, CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    return p;
+}
+
+void SetSource(cairo_t* cr, cairo_surface_t* surface, const cairo_matrix_t& toSource) {
+    cairo_pattern_t* p = SourcePattern(surface, toSource);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+}
+
+void Paint(cairo_t* cr, double alpha) {
+    if (alpha >= 1.0)
+        cairo_paint(cr);
+    else
+        cairo_paint_with_alpha(cr, alpha);
+}
+
+void ReplayImage(cairo_t* cr, const ImageCommand& c) {
+    cairo_save(cr);
+    AddPolygon(cr, c.quad.data(), c.quad.size());
+    SetSource(cr, c.source.get(), c.toSource);
+    if (c.alpha >= 1.0) {
+        cairo_fill(cr);
+    } else {
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, c.alpha);
+    }
+    cairo_restore(cr);
+}
+
+void ReplayFill(cairo_t* cr, const FillCommand& c) {
+    cairo_save(cr);
+    AddPolygon(cr, c.quad.data(), c.quad.size());
+    cairo_set_source_rgba(cr, c.color.r, c.color.g, c.color.b, c.color.a);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// Each triangle pushed out by `d` pixels along its edge normals (capped at sharp corners).
+std::array<DevicePoint, 3> Dilate(const DevicePoint* p, double d) {
+    std::array<DevicePoint, 3> out{};
+    DevicePoint n[3];
+    for (int i = 0; i < 3; ++i) {
+        const DevicePoint& a = p[i];
+        const DevicePoint& b = p[(i + 1) % 3];
+        double ex = b.x - a.x, ey = b.y - a.y;
+        double len = std::hypot(ex, ey);
+        // Counter-clockwise on a y-down screen: the outside is to the left of each edge.
+        n[i] = len > 0 ? DevicePoint{ey / len, -ex / len} : DevicePoint{};
+    }
+    for (int i = 0; i < 3; ++i) {
+        const DevicePoint& na = n[(i + 2) % 3];  // edge ending at p[i]
+        const DevicePoint& nb = n[i];            // edge starting at p[i]
+        double k = 1.0 + na.x * nb.x + na.y * nb.y;
+        double scale = k > 0.25 ? d / k : d * 4.0;
+        out[static_cast<size_t>(i)] = {p[i].x + (na.x + nb.x) * scale, p[i].y + (na.y + nb.y) * scale};
+    }
+    return out;
+}
+
+void ReplayTriangles(cairo_t* cr, const TrianglesCommand& c, PixelBox bounds) {
+    size_t count = c.points.size() / 3;
+    if (count == 0 || c.fills.empty()) return;
+    auto unionPath = [&] {
+        for (size_t t = 0; t < count; ++t) AddPolygon(cr, &c.points[t * 3], 3);
+    };
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    const TriangleFill& first = c.fills.front();
+    if (!c.vertexColors.empty()) {
+        cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+        for (size_t t = 0; t < count; ++t) {
+            cairo_mesh_pattern_begin_patch(mesh);
+            for (size_t k = 0; k < 3; ++k) {
+                const DevicePoint& p = c.points[t * 3 + k];
+                k == 0 ? cairo_mesh_pattern_move_to(mesh, p.x, p.y)
+                       : cairo_mesh_pattern_line_to(mesh, p.x, p.y);
+            }
+            for (unsigned k = 0; k < 3; ++k) {
+                const Color& col = c.vertexColors[t * 3 + k];
+                cairo_mesh_pattern_set_corner_color_rgba(mesh, k, col.r, col.g, col.b, col.a);
+            }
+            cairo_mesh_pattern_end_patch(mesh);
+        }
+        unionPath();
+        cairo_clip(cr);
+        cairo_set_source(cr, mesh);
+        cairo_pattern_destroy(mesh);
+        Paint(cr, c.alpha);
+    } else if (!first.source) {
+        unionPath();
+        cairo_set_source_rgba(cr, first.color.r, first.color.g, first.color.b, first.color.a * c.alpha);
+        cairo_fill(cr);
+    } else {
+        // Each triangle maps the texture its own way. Drawn one by one with anti-aliasing, shared
+        // edges would show seams; instead fill a layer without anti-aliasing (first pushed out a
+        // little so edge pixels have colour), then keep it through the anti-aliased outline.
+        cairo_rectangle(cr, bounds.x0, bounds.y0, bounds.x1 - bounds.x0, bounds.y1 - bounds.y0);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (size_t t = 0; t < count; ++t) {
+                const TriangleFill& f = c.fills[t < c.fills.size() ? t : 0];
+                if (pass == 0) {
+                    auto grown = Dilate(&c.points[t * 3], 1.5);
+                    AddPolygon(cr, grown.data(), 3);
+                } else {
+                    AddPolygon(cr, &c.points[t * 3], 3);
+                }
+                if (f.source)
+                    SetSource(cr, f.source.get(), f.toSource);
+                else
+                    cairo_set_source_rgba(cr, f.color.r, f.color.g, f.color.b, f.color.a);
+                cairo_fill(cr);
+            }
+        }
+        cairo_pop_group_to_source(cr);
+        unionPath();
+        cairo_clip(cr);
+        Paint(cr, c.alpha);
+    }
+    cairo_restore(cr);
+}
+
+void PopMask(cairo_t* cr, const MaskCommand& m) {
+    cairo_pattern_t* content = cairo_pop_group(cr);
+    cairo_pattern_t* mask = nullptr;
+    if (m.inverted) {
+        cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+        AddPolygon(cr, m.quad.data(), m.quad.size());
+        cairo_clip(cr);
+        SetSource(cr, m.mask.get(), m.toSource);
+        cairo_paint(cr);
+        mask = cairo_pop_group(cr);
+    } else {
+        mask = SourcePattern(m.mask.get(), m.toSource);
+    }
+    cairo_set_source(cr, content);
+    cairo_mask(cr, mask);
+    cairo_pattern_destroy(mask);
+    cairo_pattern_destroy(content);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+cairo_matrix_t SteadyMatrix(const cairo_matrix_t& m, DevicePoint c) {
+    // Multiples of 2^-15: products with the half-pixel centres the backend picks stay on its 2^-16 grid.
+    auto grid = [](double v) { return std::round(v * 32768.0) / 32768.0; };
+    cairo_matrix_t q = m;
+    q.xx = grid(m.xx), q.yx = grid(m.yx), q.xy = grid(m.xy), q.yy = grid(m.yy);
+    double sx = c.x, sy = c.y;
+    cairo_matrix_transform_point(&m, &sx, &sy);
+    q.x0 = grid(sx - (q.xx * c.x + q.xy * c.y));
+    q.y0 = grid(sy - (q.yx * c.x + q.yy * c.y));
+    return q;
+}
+
+DevicePoint Centre(const DevicePoint* points, size_t count) {
+    DevicePoint c;
+    for (size_t i = 0; i < count; ++i) c.x += points[i].x, c.y += points[i].y;
+    if (count > 0) c.x /= count, c.y /= count;
+    return c;
+}
+
+PixelBox PixelBox::Around(const DevicePoint* points, size_t count) {
+    if (count == 0) return {};
+    double x0 = std::numeric_limits<double>::max(), y0 = x0;
+    double x1 = std::numeric_limits<double>::lowest(), y1 = x1;
+    for (size_t i = 0; i < count; ++i) {
+        x0 = std::min(x0, points[i].x), y0 = std::min(y0, points[i].y);
+        x1 = std::max(x1, points[i].x), y1 = std::max(y1, points[i].y);
+    }
+    // Far outside any surface: clamp before converting.
+    auto clampInt = [](double v) { return static_cast<int>(std::clamp(v, -1e8, 1e8)); };
+    return {clampInt(std::floor(x0)), clampInt(std::floor(y0)), clampInt(std::ceil(x1)),
+            clampInt(std::ceil(y1))};
+}
+
+void DisplayList::Add(DrawCommand command, PixelBox bounds) {
+    bool draws = std::holds_alternative<ImageCommand>(command) ||
+                 std::holds_alternative<FillCommand>(command) ||
+                 std::holds_alternative<TrianglesCommand>(command);
+    if (draws) ++m_drawCount;
+    m_commands.push_back(std::move(command));
+    m_bounds.push_back(bounds);
+}
+
+void DisplayList::Replay(cairo_t* cr, PixelBox band) const {
+    std::vector<const MaskCommand*> clips;  // null for plain clips
+    for (size_t i = 0; i < m_commands.size(); ++i) {
+        const PixelBox& bounds = m_bounds[i];
+        bool visible = bounds.Intersects(band);
+        std::visit(Overloaded{
+                       [&](const ImageCommand& c) {
+                           if (visible) ReplayImage(cr, c);
+                       },
+                       [&](const FillCommand& c) {
+                           if (visible) ReplayFill(cr, c);
+                       },
+                       [&](const TrianglesCommand& c) {
+                           if (visible) ReplayTriangles(cr, c, bounds.Intersect(band));
+                       },
+                       [&](const ClipCommand& c) {
+                           cairo_save(cr);
+                           AddPolygon(cr, c.polygon.data(), c.polygon.size());
+                           cairo_clip(cr);
+                           clips.push_back(nullptr);
+                       },
+                       [&](const MaskCommand& c) {
+                           cairo_save(cr);
+                           if (!c.inverted) {
+                               AddPolygon(cr, c.quad.data(), c.quad.size());
+                               cairo_clip(cr);
+                           }
+                           cairo_push_group(cr);
+                           clips.push_back(&c);
+                       },
+                       [&](const PopClipCommand&) {
+                           if (clips.empty()) return;
+                           if (clips.back())
+                               PopMask(cr, *clips.back());
+                           else
+                               cairo_restore(cr);
+                           clips.pop_back();
+                       },
+                   },
+                   m_commands[i]);
+    }
+    while (!clips.empty()) {
+        if (clips.back())
+            PopMask(cr, *clips.back());
+        else
+            cairo_restore(cr);
+        clips.pop_back();
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/render/TextureSource.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/render/PixelConvert.h"
+
+namespace platform {
+namespace {
+
+// Tints that animate would otherwise grow the list without end.
+constexpr size_t kMaxVariants = 64;
+
+RectInt ClampCrop(const Texture2D& texture, RectInt crop) {
+    int x0 = std::clamp(crop.x, 0, texture.width());
+    int y0 = std::clamp(crop.y, 0, texture.height());
+    int x1 = std::clamp(crop.x + crop.width, 0, texture.width());
+    int y1 = std::clamp(crop.y + crop.height, 0, texture.height());
+    if (x1 <= x0 || y1 <= y0) return {0, 0, texture.width(), texture.height()};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+TextureSource& TextureSource::For(const Texture2D& texture) {
+    auto source = std::static_pointer_cast<TextureSource>(texture.backendCache);
+    if (!source || texture.backendVersion != texture.version()) {
+        source = std::make_shared<TextureSource>();
+        source->m_version = texture.version();
+        source->m_plain =
+            source->Make(texture, nullptr, Color32{}, {0, 0, texture.width(), texture.height()});
+        texture.backendCache = source;
+        texture.backendVersion = texture.version();
+    }
+    return *source;
+}
+
+const TextureSource::Variant& TextureSource::Get(const Texture2D& texture, const Material* material,
+                                                 Color32 tint, RectInt crop) {
+    crop = ClampCrop(texture, crop);
+    bool whole = crop == RectInt{0, 0, texture.width(), texture.height()};
+    bool filtered = material && (material->colorMatrix || material->lookup);
+    if (whole && !filtered && tint == Color32{}) return m_plain;
+
+    Key key;
+    if (filtered) {
+        key.matrix = material->colorMatrix;
+        key.lookup = material->lookup;
+        key.lookupVersion = material->lookup ? material->lookup->version() : 0;
+    }
+    key.tint = tint;
+    key.crop = crop;
+    ++m_uses;
+    for (Entry& e : m_variants) {
+        if (e.key == key) {
+            e.lastUse = m_uses;
+            return e.variant;
+        }
+    }
+    if (m_variants.size() >= kMaxVariants) {
+        auto oldest = std::min_element(m_variants.begin(), m_variants.end(),
+                                       [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+        m_variants.erase(oldest);
+    }
+    m_variants.push_back({std::move(key), Make(texture, filtered ? material : nullptr, tint, crop), m_uses});
+    return m_variants.back().variant;
+}
+
+TextureSource::Variant TextureSource::Make(const Texture2D& texture, const Material* material, Color32 tint,
+                                           RectInt crop) const {
+    Variant v;
+    v.texels = crop;
+    if (crop.width <= 0 || crop.height <= 0) return v;
+    v.surface = AdoptSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, crop.width, crop.height));
+    if (!v.surface) {
+        Log::Error("render: cannot make a surface for texture '" + texture.name + "'");
+        return v;
+    }
+    cairo_surface_t* s = v.surface.get();
+    cairo_surface_flush(s);
+    uint8_t* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    bool tinted = tint != Color32{};
+    std::vector<uint8_t> row(static_cast<size_t>(crop.width) * 4);
+    for (int y = 0; y < crop.height; ++y) {
+        // Texture rows run from the bottom, surface rows from the top.
+        int texRow = crop.y + crop.height - 1 - y;
+        const uint8_t* in = &texture.data()[(static_cast<size_t>(texRow) * texture.width() + crop.x) * 4];
+        if (material || tinted) {
+            for (int x = 0; x < crop.width; ++x) {
+                const uint8_t* p = in + x * 4;
+                uint8_t* q = &row[static_cast<size_t>(x) * 4];
+                if (material) {
+                    Color32 c =
+                        Color32::FromColor(material->Apply(Color32{p[0], p[1], p[2], p[3]}.ToColor()));
+                    q[0] = c.r, q[1] = c.g, q[2] = c.b, q[3] = c.a;
+                } else {
+                    std::copy(p, p + 4, q);
+                }
+                q[0] = PixelConvert::MulDiv255(q[0], tint.r);
+                q[1] = PixelConvert::MulDiv255(q[1], tint.g);
+                q[2] = PixelConvert::MulDiv255(q[2], tint.b);
+                q[3] = PixelConvert::MulDiv255(q[3], tint.a);
+            }
+            in = row.data();
+        }
+        PixelConvert::PremultiplyRow(in, reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride),
+                                     crop.width);
+    }
+    cairo_surface_mark_dirty(s);
+    return v;
+}
+
+}  // namespace platform

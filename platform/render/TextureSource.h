@@ -1,0 +1,56 @@
+#pragma once
+
+// Cairo copies of a texture; only platform/render includes this.
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/render/CairoSurfacePtr.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderSurface.h"
+#include "platform/render/Texture2D.h"
+
+namespace platform {
+
+// What a draw samples from one version of a texture: the plain copy, and variants filtered by a
+// material, multiplied by a tint and cut to a sprite's texels. Lives in the texture's backendCache
+// and is rebuilt after Apply(); variants are made once and kept while they are drawn.
+class TextureSource {
+public:
+    struct Variant {
+        CairoSurfacePtr surface;
+        RectInt texels{};  // which texels it holds (bottom-left origin)
+    };
+
+    // Only on the drawing thread.
+    static TextureSource& For(const Texture2D& texture);
+
+    // `crop` is clamped to the texture; an empty or whole crop gives the whole texture.
+    const Variant& Get(const Texture2D& texture, const Material* material, Color32 tint, RectInt crop);
+    uint64_t version() const { return m_version; }
+
+private:
+    struct Key {
+        std::optional<std::array<float, 20>> matrix;
+        TexturePtr lookup;
+        uint64_t lookupVersion{0};
+        Color32 tint{};
+        RectInt crop{};
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key;
+        Variant variant;
+        uint64_t lastUse{0};
+    };
+
+    Variant Make(const Texture2D& texture, const Material* material, Color32 tint, RectInt crop) const;
+
+    uint64_t m_version{0};
+    Variant m_plain;
+    std::vector<Entry> m_variants;
+    uint64_t m_uses{0};
+};
+
+}  // namespace platform

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SurfaceProbe.h"
+#include "platform/render/Painter.h"
+#include "platform/render/RenderSurface.h"
+
+namespace platform {
+namespace {
+
+class CairoPainterTest : public ::testing::Test {
+protected:
+    // Runs `draw` on a fresh transparent surface and returns what it shows.
+    template <class F>
+    TexturePtr Paint(int w, int h, F&& draw) {
+        RenderSurface surface(w, h);
+        surface.Clear(Color::Clear());
+        {
+            auto painter = surface.BeginPaint();
+            draw(*painter);
+        }
+        return surface.ReadAll();
+    }
+};
+
+struct PlacementCase {
+    const char* name;
+    Affine2D transform;  // applied after moving the image's centre to (4, 4)
+    Rect src;
+    Color32 lowerLeft, lowerRight, upperLeft, upperRight;  // pixels (3,3) (4,3) (3,4) (4,4)
+};
+
+TEST_F(CairoPainterTest, ImagesLandWhereTheirTransformPutsThem) {
+    const PlacementCase cases[] = {
+        {"upright", {}, {0, 0, 2, 2}, kRed, kGreen, kBlue, kWhite},
+        {"rotated 90 degrees anticlockwise",
+         Affine2D::Rotation(90),
+         {0, 0, 2, 2},
+         kBlue,
+         kRed,
+         kWhite,
+         kGreen},
+        {"rotated 180 degrees", Affine2D::Rotation(180), {0, 0, 2, 2}, kWhite, kBlue, kGreen, kRed},
+        {"mirrored by a negative source width", {}, {2, 0, -2, 2}, kGreen, kRed, kWhite, kBlue},
+        {"mirrored by a negative source height", {}, {0, 2, 2, -2}, kBlue, kWhite, kRed, kGreen},
+        {"mirrored by a negative scale",
+         Affine2D::Scaling({-1, 1}),
+         {0, 0, 2, 2},
+         kGreen,
+         kRed,
+         kWhite,
+         kBlue},
+    };
+    auto texture = QuadrantTexture();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto out = Paint(8, 8, [&](Painter& p) {
+            p.SetTransform(Affine2D::Translation({4, 4}) * c.transform);
+            p.DrawImage(*texture, c.src, {-1, -1, 2, 2}, Color::White(), nullptr);
+        });
+        EXPECT_TRUE(Near(out->GetPixel32(3, 3), c.lowerLeft));
+        EXPECT_TRUE(Near(out->GetPixel32(4, 3), c.lowerRight));
+        EXPECT_TRUE(Near(out->GetPixel32(3, 4), c.upperLeft));
+        EXPECT_TRUE(Near(out->GetPixel32(4, 4), c.upperRight));
+        EXPECT_EQ(out->GetPixel32(2, 3), kClear);
+        EXPECT_EQ(out->GetPixel32(5, 4), kClear);
+        EXPECT_EQ(out->GetPixel32(3, 5), kClear);
+    }
+}
+
+TEST_F(CairoPainterTest, ScaledImageIsFilteredAndKeepsItsEdgesClamped) {
+    auto texture = QuadrantTexture();
+    // 2 × 2 texels over 8 × 8 pixels: corners keep their texel, the middle blends all four.
+    auto out = Paint(8, 8, [&](Painter& p) {
+        p.DrawImage(*texture, {0, 0, 2, 2}, {0, 0, 8, 8}, Color::White(), nullptr);
+    });
+    EXPECT_TRUE(Near(out->GetPixel32(0, 0), kRed));
+    EXPECT_TRUE(Near(out->GetPixel32(7, 0), kGreen));
+    EXPECT_TRUE(Near(out->GetPixel32(0, 7), kBlue));
+    EXPECT_TRUE(Near(out->GetPixel32(7, 7), kWhite));
+    Color32 mid = out->GetPixel32(3, 3);
+    EXPECT_GT(mid.r, 100);
+    EXPECT_GT(mid.g, 40);
+    EXPECT_GT(mid.b, 40);
+    EXPECT_EQ(mid.a, 255);
+}
+
+TEST_F(CairoPainterTest, AtlasSpritesDoNotBleedTheirNeighbours) {
+    // Left half red, right half green; drawing only the left half enlarged must show no green.
+    auto atlas = Texture2D::Create(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) atlas->SetPixel32(x, y, x < 2 ? kRed : kGreen);
+    atlas->Apply();
+    auto out = Paint(16, 8, [&](Painter& p) {
+        p.DrawImage(*atlas, {0, 0, 2, 2}, {0, 0, 16, 8}, Color::White(), nullptr);
+    });
+    for (int x = 0; x < 16; ++x) EXPECT_TRUE(Near(out->GetPixel32(x, 4), kRed)) << "x=" << x;
+}
+
+TEST_F(CairoPainterTest, TintOpacityAndFillsMultiply) {
+    auto white = SolidTexture(2, 2, kWhite);
+    auto out = Paint(8, 2, [&](Painter& p) {
+        p.DrawImage(*white, {0, 0, 2, 2}, {0, 0, 2, 2}, {1, 0.5f, 0, 1}, nullptr);
+        p.PushOpacity(0.5f);
+        p.DrawImage(*white, {0, 0, 2, 2}, {2, 0, 2, 2}, Color::White(), nullptr);
+        p.PushOpacity(0.5f);
+        p.DrawImage(*white, {0, 0, 2, 2}, {4, 0, 2, 2}, {1, 1, 1, 0.5f}, nullptr);
+        p.PopOpacity();
+        p.PopOpacity();
+        p.FillRect({6, 0, 2, 2}, {0, 0, 1, 0.5f});
+    });
+    EXPECT_TRUE(Near(out->GetPixel32(0, 0), {255, 128, 0, 255}));
+    EXPECT_TRUE(Near(out->GetPixel32(2, 0), {255, 255, 255, 128}));
+    EXPECT_TRUE(Near(out->GetPixel32(4, 0), {255, 255, 255, 32}));
+    EXPECT_TRUE(Near(out->GetPixel32(6, 0), {0, 0, 255, 128}));
+}
+
+TEST_F(CairoPainterTest, MaterialFiltersTheImageOnceAndFollowsTextureChanges) {
+    Material swap;  // red and blue trade places
+    swap.colorMatrix = std::array<float, 20>{0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+    Material invert;
+    invert.lookup = Texture2D::Create(256, 1);
+    for (int i = 0; i < 256; ++i)
+        invert.lookup->SetPixel32(i, 0, {uint8_t(255 - i), uint8_t(255 - i), uint8_t(255 - i), 255});
+    auto texture = SolidTexture(1, 1, {200, 100, 0, 255});
+
+    RenderSurface surface(3, 1);
+    auto draw = [&] {
+        surface.Clear(Color::Clear());
+        auto p = surface.BeginPaint();
+        p->DrawImage(*texture, {0, 0, 1, 1}, {0, 0, 1, 1}, Color::White(), &swap);
+        p->DrawImage(*texture, {0, 0, 1, 1}, {1, 0, 1, 1}, Color::White(), &invert);
+        p->DrawImage(*texture, {0, 0, 1, 1}, {2, 0, 1, 1}, Color::White(), nullptr);
+    };
+    draw();
+    auto out = surface.ReadAll();
+    EXPECT_TRUE(Near(out->GetPixel32(0, 0), {0, 100, 200, 255}));
+    EXPECT_TRUE(Near(out->GetPixel32(1, 0), {55, 155, 255, 255}));
+    EXPECT_TRUE(Near(out->GetPixel32(2, 0), {200, 100, 0, 255}));
+
+    // Drawing keeps a copy of the texels until Apply publishes the change.
+    texture->SetPixel32(0, 0, {0, 0, 255, 255});
+    draw();
+    EXPECT_TRUE(Near(surface.ReadAll()->GetPixel32(2, 0), {200, 100, 0, 255}));
+    texture->Apply();
+    draw();
+    out = surface.ReadAll();
+    EXPECT_TRUE(Near(out->GetPixel32(0, 0), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(out->GetPixel32(2, 0), {0, 0, 255, 255}));
+}
+
+TEST_F(CairoPainterTest, ClipsNestAndPopBackToTheWholeSurface) {
+    auto out = Paint(8, 8, [&](Painter& p) {
+        p.PushClipRect({1, 1, 6, 6});
+        const Vec2 triangle[] = {{0, 0}, {8, 0}, {0, 8}};  // keeps x + y < 8
+        p.PushClipPolygon(triangle);
+        p.FillRect({0, 0, 8, 8}, Color::White());
+        p.PopClip();
+        p.PopClip();
+        p.FillRect({0, 7, 1, 1}, {0, 0, 1, 1});
+    });
+    EXPECT_EQ(out->GetPixel32(0, 0), kClear);  // outside the rectangle
+    EXPECT_EQ(out->GetPixel32(1, 1), kWhite);  // inside both
+    EXPECT_EQ(out->GetPixel32(5, 1), kWhite);
+    EXPECT_EQ(out->GetPixel32(5, 5), kClear);  // inside the rectangle, outside the triangle
+    EXPECT_EQ(out->GetPixel32(0, 7), kBlue);   // after popping, nothing clips
+}
+
+TEST_F(CairoPainterTest, AlphaMasksKeepWhereTheMaskIsOrIsNot) {
+    // A 4 × 4 mask: alpha 255 on the left two columns, 0 on the right two, drawn 1:1 at the left.
+    auto mask = Texture2D::Create(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) mask->SetPixel32(x, y, {0, 0, 0, uint8_t(x < 2 ? 255 : 0)});
+    mask->Apply();
+    for (bool inverted : {false, true}) {
+        SCOPED_TRACE(inverted ? "inverted" : "plain");
+        auto out = Paint(6, 4, [&](Painter& p) {
+            p.PushClipAlpha(*mask, {0, 0, 4, 4}, {0, 0, 4, 4}, inverted);
+            p.FillRect({0, 0, 6, 4}, Color::White());
+            p.PopClip();
+        });
+        Color32 kept = kWhite, gone = kClear;
+        EXPECT_TRUE(Near(out->GetPixel32(0, 2), inverted ? gone : kept));
+        EXPECT_TRUE(Near(out->GetPixel32(3, 2), inverted ? kept : gone));
+        EXPECT_TRUE(Near(out->GetPixel32(5, 2), inverted ? kept : gone));  // beyond the mask's rectangle
+    }
+}
+
+TEST_F(CairoPainterTest, TrianglesTileWithoutSeams) {
+    auto texture = QuadrantTexture();
+    // One quad of two triangles per case; the diagonal must not show through.
+    auto quad = [](Color c) {
+        return std::vector<Vertex>{
+            {{0, 0}, {0, 0}, c}, {{8, 0}, {1, 0}, c}, {{8, 8}, {1, 1}, c},
+            {{0, 0}, {0, 0}, c}, {{8, 8}, {1, 1}, c}, {{0, 8}, {0, 1}, c},
+        };
+    };
+    auto solid = Paint(8, 8, [&](Painter& p) { p.DrawTriangles(nullptr, quad({0, 0, 1, 1}), nullptr); });
+    auto textured =
+        Paint(8, 8, [&](Painter& p) { p.DrawTriangles(texture.get(), quad(Color::White()), nullptr); });
+    auto tinted = Paint(8, 8, [&](Painter& p) {
+        p.DrawTriangles(texture.get(), quad({1, 1, 1, 0.5f}), nullptr);
+    });
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(solid->GetPixel32(i, i), kBlue) << i;
+        EXPECT_EQ(textured->GetPixel32(i, i).a, 255) << i;
+        EXPECT_TRUE(Near(tinted->GetPixel32(i, i), {tinted->GetPixel32(i, i).r, tinted->GetPixel32(i, i).g,
+                                                    tinted->GetPixel32(i, i).b, 128}))
+            << i;
+    }
+    EXPECT_TRUE(Near(textured->GetPixel32(0, 0), kRed));
+    EXPECT_TRUE(Near(textured->GetPixel32(7, 0), kGreen));
+    EXPECT_TRUE(Near(textured->GetPixel32(0, 7), kBlue));
+    EXPECT_TRUE(Near(textured->GetPixel32(7, 7), kWhite));
+}
+
+TEST_F(CairoPainterTest, VertexColoursBlendAcrossUntexturedTriangles) {
+    std::vector<Vertex> tri = {
+        {{0, 0}, {}, {1, 0, 0, 1}}, {{16, 0}, {}, {0, 0, 1, 1}}, {{0, 16}, {}, {1, 0, 0, 1}}};
+    auto out = Paint(16, 16, [&](Painter& p) { p.DrawTriangles(nullptr, tri, nullptr); });
+    Color32 left = out->GetPixel32(1, 1), right = out->GetPixel32(13, 1);
+    EXPECT_GT(left.r, right.r);
+    EXPECT_LT(left.b, right.b);
+    EXPECT_EQ(out->GetPixel32(15, 15), kClear);
+}
+
+// Everything the painter can do at once, rotated and overlapping.
+void DrawBusyScene(Painter& p, const Texture2D& photo, const Texture2D& mask,
+                   std::vector<std::shared_ptr<void>>& texts) {
+    for (int i = 0; i < 40; ++i) {
+        float x = 20.0f + (i * 37) % 260, y = 20.0f + (i * 53) % 360;
+        p.SetTransform(Affine2D::Translation({x, y}) * Affine2D::Rotation(i * 17.0f) *
+                       Affine2D::Scaling({1.3f, 0.8f}));
+        p.DrawImage(photo, {0, 0, 16, 16}, {-25, -25, 50, 50}, {1, 1 - i / 80.0f, 1, 0.9f}, nullptr);
+    }
+    p.SetTransform(Affine2D::Translation({150, 200}));
+    p.PushClipAlpha(mask, {0, 0, 8, 8}, {-120, -150, 240, 300}, false);
+    p.PushOpacity(0.7f);
+    p.FillRect({-140, -20, 280, 40}, {0.2f, 0.8f, 0.3f, 1});
+    TextStyle style;
+    style.fontSize = 22;
+    style.alignment = TextAnchor::MiddleCenter;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        p.SetTransform(Affine2D::Translation({150, 40.0f + 35 * i}) *
+                       Affine2D::Rotation(i % 2 ? 8.0f : 0.0f));
+        p.DrawText("Hello 你好 " + std::to_string(i), style, {-100, -15, 200, 30}, {0.1f, 0.1f, 0.4f, 1},
+                   texts[i]);
+    }
+    p.PopOpacity();
+    p.PopClip();
+    p.SetTransform({});
+    std::vector<Vertex> strip;
+    for (int i = 0; i < 10; ++i) {
+        Vec2 a{10.0f + i * 28, 300 + (i % 2) * 30.0f}, b{38.0f + i * 28, 300 + ((i + 1) % 2) * 30.0f};
+        Vec2 n{0, 6};
+        strip.insert(strip.end(), {{a - n, {0, 0}, Color::White()},
+                                   {b - n, {1, 0}, Color::White()},
+                                   {b + n, {1, 1}, Color::White()},
+                                   {a - n, {0, 0}, Color::White()},
+                                   {b + n, {1, 1}, Color::White()},
+                                   {a + n, {0, 1}, Color::White()}});
+    }
+    p.DrawTriangles(&photo, strip, nullptr);
+}
+
+TEST_F(CairoPainterTest, BandedDrawingMatchesASinglePassExactly) {
+    auto photo = Texture2D::Create(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            photo->SetPixel32(
+                x, y, {uint8_t(x * 16), uint8_t(y * 16), uint8_t((x ^ y) * 16), uint8_t(128 + x * 8)});
+    photo->Apply();
+    auto mask = Texture2D::Create(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) mask->SetPixel32(x, y, {0, 0, 0, uint8_t((x + y) * 18)});
+    mask->Apply();
+
+    auto render = [&](int threads) {
+        RenderSurface surface(300, 400);
+        surface.SetThreadCount(threads);
+        surface.Clear({0.9f, 0.9f, 0.85f, 1});
+        std::vector<std::shared_ptr<void>> texts(8);
+        {
+            auto p = surface.BeginPaint();
+            DrawBusyScene(*p, *photo, *mask, texts);
+        }
+        return surface.ReadAll();
+    };
+    auto single = render(1);
+    for (int threads : {3, 8}) {
+        auto banded = render(threads);
+        EXPECT_TRUE(SamePixels(*banded, *single)) << threads << " threads";
+    }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <stb_image_write.h>
+
+#include "SurfaceProbe.h"
+#include "platform/render/ImageCodec.h"
+
+namespace platform {
+namespace {
+
+TEST(ImageCodecTest, PngRoundTripKeepsEveryTexelAndTheRowOrder) {
+    auto t = Texture2D::Create(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            t->SetPixel32(x, y, {uint8_t(x * 50), uint8_t(y * 100), 7, uint8_t(255 - x * 40)});
+    auto png = ImageCodec::EncodePng(*t);
+    ASSERT_FALSE(png.empty());
+    auto back = ImageCodec::Decode(png);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(SamePixels(*back, *t));
+}
+
+TEST(ImageCodecTest, JpegDecodesWithTheBottomRowFirst) {
+    // A file whose top half is white and bottom half black.
+    const int w = 16, h = 16;
+    std::vector<uint8_t> rgb(w * h * 3);
+    for (int row = 0; row < h; ++row)
+        for (int x = 0; x < w * 3; ++x) rgb[row * w * 3 + x] = row < h / 2 ? 255 : 0;
+    std::vector<uint8_t> jpeg;
+    stbi_write_jpg_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* out = static_cast<std::vector<uint8_t>*>(ctx);
+            out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        },
+        &jpeg, w, h, 3, rgb.data(), 95);
+    auto t = ImageCodec::Decode(jpeg);
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(Near(t->GetPixel32(8, 1), {0, 0, 0, 255}, 8));
+    EXPECT_TRUE(Near(t->GetPixel32(8, 14), kWhite, 8));
+}
+
+TEST(ImageCodecTest, BadInputGivesNothing) {
+    EXPECT_EQ(ImageCodec::Decode({}), nullptr);
+    EXPECT_EQ(ImageCodec::Decode({1, 2, 3, 4, 5}), nullptr);
+    EXPECT_EQ(ImageCodec::LoadFile("/nonexistent/picture.png"), nullptr);
+    EXPECT_TRUE(ImageCodec::EncodePng(*Texture2D::Create(0, 0)).empty());
+    EXPECT_FALSE(ImageCodec::WritePng(*Texture2D::Create(1, 1), "/nonexistent/dir/out.png"));
+}
+
+}  // namespace
+}  // namespace platform
