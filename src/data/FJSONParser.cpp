@@ -100,8 +100,11 @@ std::string FJSON::Parser::ErrorDetails() const {
     size_t lineEnd = text.find_first_of(LineBreak, at);
     size_t to =
         std::min(lineEnd == std::string_view::npos ? text.size() : lineEnd, Utf8::Forward(text, at, 10));
-    return "(" + std::to_string(line) + ":" + std::to_string(column) + ") " +
-           std::string(text.substr(from, to - from));
+    // Appended piece by piece: GCC 12 warns falsely about chains of operator+ here.
+    std::string details = "(";
+    details.append(std::to_string(line)).append(":").append(std::to_string(column)).append(") ");
+    details.append(text.substr(from, to - from));
+    return details;
 }
 
 void FJSON::Parser::SkipWhiteSpace() {

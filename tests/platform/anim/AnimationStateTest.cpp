@@ -129,7 +129,11 @@ TEST_F(AnimationStateTest, EntryCallbackRunsBeforeTheStateCallback) {
     ASSERT_TRUE(jump && land);
     jump->onComplete = [&](const std::string& name) { order.push_back("entry:" + name); };
     land->onComplete = [&](const std::string& name) { order.push_back("entry:" + name); };
-    state.Update(0.75);
+    state.Update(0.25);
+    EXPECT_FALSE(jump->isComplete());
+    state.Update(0.5);
+    EXPECT_TRUE(jump->isComplete());
+    EXPECT_TRUE(land->isComplete());
     EXPECT_EQ(order, (std::vector<std::string>{"entry:jump", "state:jump", "entry:land", "state:land"}));
     EXPECT_EQ(state.GetCurrent(0), land);
 }
