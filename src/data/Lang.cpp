@@ -4,13 +4,14 @@
 #include "platform/core/Log.h"
 
 const std::vector<std::pair<std::string, std::string>>& Lang::DefLangInfo() {
-    static const std::vector<std::pair<std::string, std::string>> info {
-        { "zh", "简体中文" }, { "zh-TW", "繁體中文" }, { "en", "English" }, { "ja", "日本語" }
-    };
+    static const std::vector<std::pair<std::string, std::string>> info{
+        {"zh", "简体中文"}, {"zh-TW", "繁體中文"}, {"en", "English"}, {"ja", "日本語"}};
     return info;
 }
 
-std::string Lang::Tran(std::string_view key) { return Localization::Get().Translate(key); }
+std::string Lang::Tran(std::string_view key) {
+    return Localization::Get().Translate(key);
+}
 
 std::string Lang::Replace(std::string text, const std::vector<std::string>& args) {
     for (const auto& arg : args) {
@@ -32,13 +33,16 @@ std::string Lang::Replace(std::string text, const std::vector<std::string>& args
     return text;
 }
 
-void Lang::SetLangCode(const std::string& code) { Localization::Get().SetCurrentCode(code); }
+void Lang::SetLangCode(const std::string& code) {
+    Localization::Get().SetCurrentCode(code);
+}
 
 void Lang::SetLang(std::string_view langName) {
-    static const std::pair<const char*, const char*> kEnglishNames[] = {
-        { "ChineseSimplified", "zh" }, { "Chinese", "zh" }, { "ChineseTraditional", "zh-TW" },
-        { "English", "en" },           { "Japanese", "ja" }
-    };
+    static const std::pair<const char*, const char*> kEnglishNames[] = {{"ChineseSimplified", "zh"},
+                                                                        {"Chinese", "zh"},
+                                                                        {"ChineseTraditional", "zh-TW"},
+                                                                        {"English", "en"},
+                                                                        {"Japanese", "ja"}};
     for (auto& [code, name] : DefLangInfo())
         if (name == langName) return SetLangCode(code);
     for (auto& [name, code] : kEnglishNames)
@@ -46,9 +50,13 @@ void Lang::SetLang(std::string_view langName) {
     platform::Log::Warning("unknown language name " + std::string(langName));
 }
 
-std::string Lang::CurLangCode() { return Localization::Get().currentCode(); }
+std::string Lang::CurLangCode() {
+    return Localization::Get().currentCode();
+}
 
-std::string Lang::CurLangName() { return GetNameByCode(CurLangCode()); }
+std::string Lang::CurLangName() {
+    return GetNameByCode(CurLangCode());
+}
 
 std::string Lang::GetNameByCode(std::string_view code) {
     for (auto& [c, name] : DefLangInfo())
@@ -56,7 +64,9 @@ std::string Lang::GetNameByCode(std::string_view code) {
     return DEF_LANG_NAME;
 }
 
-int Lang::DefaultLanguageCount() { return static_cast<int>(DefLangInfo().size()); }
+int Lang::DefaultLanguageCount() {
+    return static_cast<int>(DefLangInfo().size());
+}
 
 bool Lang::GetCodeAndNameByIndex(int index, std::string& code, std::string& name) {
     code = DEF_LANG_CODE;
