@@ -16,7 +16,9 @@ std::string Lang::Tran(std::string_view key) {
 std::string Lang::Replace(std::string text, const std::vector<std::string>& args) {
     for (const auto& arg : args) {
         for (int n = 0; n <= 2; ++n) {
-            std::string placeholder = "{" + std::to_string(n) + "}";
+            // Built in place: GCC 12 at -O3 warns falsely about "{" + std::to_string(n) + "}".
+            std::string placeholder = "{0}";
+            placeholder[1] = static_cast<char>('0' + n);
             if (text.find(placeholder) == std::string::npos) continue;
             std::string out;
             size_t from = 0, at;
