@@ -1,1 +1,8 @@
-int main() { return 0; }
+#include "framework/Bootstrap.h"
+#include "platform/host/HostLauncher.h"
+
+int main(int argc, char** argv) {
+    return platform::HostLauncher::Run(argc, argv, [](platform::Runtime& runtime, const platform::HostOptions&) {
+        return Bootstrap::Start(runtime);
+    });
+}

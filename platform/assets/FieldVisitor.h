@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -46,10 +48,18 @@ public:
         e = static_cast<E>(i);
     }
 
+    // Any other asset by its address (skeleton data, a template, a text asset).
+    template <class T>
+        requires(!std::is_same_v<T, Sprite> && !std::is_same_v<T, Texture2D> && !std::is_same_v<T, Material>)
+    void Field(std::string_view name, std::shared_ptr<T>& v) {
+        std::shared_ptr<void> found;
+        if (ResolveAsset(name, typeid(T), found)) v = std::static_pointer_cast<T>(found);
+    }
+
     template <class T>
     void Field(std::string_view name, Ref<T>& ref) {
         Node* node = nullptr;
-        if (ResolveNode(name, node)) ref = Target<T>(node);
+        if (ResolveNode(name, node)) ref = Checked<T>(name, node);
     }
 
     template <class T>
@@ -57,15 +67,26 @@ public:
         std::vector<Node*> nodes;
         if (!ResolveNodes(name, nodes)) return;
         refs.clear();
-        for (Node* n : nodes) refs.push_back(Target<T>(n));
+        for (Node* n : nodes) refs.push_back(Checked<T>(name, n));
     }
 
 protected:
     // False when the template does not set `name`; a path that names no node gives null.
     virtual bool ResolveNode(std::string_view name, Node*& out) = 0;
     virtual bool ResolveNodes(std::string_view name, std::vector<Node*>& out) = 0;
+    // False when the template does not set `name`; an unknown address gives null.
+    virtual bool ResolveAsset(std::string_view, std::type_index, std::shared_ptr<void>&) { return false; }
+    // A reference named a node that lacks the field's component.
+    virtual void MissingComponent(std::string_view, const Node&) {}
 
 private:
+    template <class T>
+    T* Checked(std::string_view name, Node* n) {
+        T* target = Target<T>(n);
+        if (n && !target) MissingComponent(name, *n);
+        return target;
+    }
+
     template <class T>
     static T* Target(Node* n) {
         if (!n) return nullptr;

@@ -10,7 +10,13 @@ namespace platform {
 
 Node::Node(std::string name) : m_name(std::move(name)) {}
 
-Node::~Node() = default;
+Node::~Node() {
+    // Whoever still holds a child or a component must not reach this node through it.
+    for (auto& child : m_children)
+        if (child->m_parent == this) child->m_parent = nullptr;
+    for (auto& c : m_components)
+        if (c->m_node == this) c->m_node = nullptr;
+}
 
 Node* Node::New(std::string name, Node* parent) {
     auto node = std::make_shared<Node>(std::move(name));
@@ -55,6 +61,7 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
     auto components = m_components;
     if (now) {
         for (auto& c : components) {
+            if (!m_activeInHierarchy) break;  // a hook switched the node off again
             if (c->m_destroyed || c->m_node != this) continue;
             c->RunAwake();
             if (m_activeInHierarchy && c->m_enabled) c->RunEnable();
@@ -118,6 +125,10 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
 
 Node* Node::AddChild(std::shared_ptr<Node> child) {
     Node* raw = child.get();
+    if (!raw || raw == this || IsChildOf(raw)) {
+        Log::Error("Node::AddChild: a node cannot become its own descendant: " + m_name);
+        return nullptr;
+    }
     if (raw->m_parent || raw->m_scene) raw->DetachFromParent();
     raw->m_scene = nullptr;
     raw->m_parent = this;
@@ -127,12 +138,14 @@ Node* Node::AddChild(std::shared_ptr<Node> child) {
     return raw;
 }
 
+std::vector<std::shared_ptr<Node>>* Node::SiblingList() const {
+    if (m_parent) return &m_parent->m_children;
+    if (m_scene) return &m_scene->m_roots;
+    return nullptr;
+}
+
 int Node::GetSiblingIndex() const {
-    const std::vector<std::shared_ptr<Node>>* list = nullptr;
-    if (m_parent)
-        list = &m_parent->m_children;
-    else if (m_scene)
-        list = &m_scene->roots();
+    auto* list = SiblingList();
     if (!list) return 0;
     for (size_t i = 0; i < list->size(); ++i)
         if ((*list)[i].get() == this) return static_cast<int>(i);
@@ -140,18 +153,21 @@ int Node::GetSiblingIndex() const {
 }
 
 void Node::SetSiblingIndex(int index) {
-    if (!m_parent) return;
-    auto& list = m_parent->m_children;
+    auto* list = SiblingList();
+    if (!list || list->empty()) return;
     int current = GetSiblingIndex();
-    index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+    index = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
     if (index == current) return;
-    auto self = list[static_cast<size_t>(current)];
-    list.erase(list.begin() + current);
-    list.insert(list.begin() + index, std::move(self));
+    auto self = (*list)[static_cast<size_t>(current)];
+    list->erase(list->begin() + current);
+    list->insert(list->begin() + index, std::move(self));
     OnTransformChanged();
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(m_parent ? m_parent->childCount() - 1 : 0); }
+void Node::SetAsLastSibling() {
+    auto* list = SiblingList();
+    SetSiblingIndex(list ? static_cast<int>(list->size()) - 1 : 0);
+}
 void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 bool Node::IsChildOf(const Node* ancestor) const {
@@ -210,6 +226,7 @@ void Node::DestroyImmediate() {
     DestroySubtree();
     DetachFromParent();
     m_scene = nullptr;
+    for (auto& child : m_children) child->m_parent = nullptr;
     m_children.clear();
     m_components.clear();
     if (Runtime::HasCurrent()) Runtime::Current().MarkVisualChange();
@@ -223,10 +240,8 @@ void Node::DontDestroyOnLoad() {
     }
     auto& persistent = Runtime::Current().scenes().persistentScene();
     if (m_scene == &persistent) return;
-    auto self = shared_from_this();
-    if (m_scene) m_scene->RemoveRoot(this);
-    persistent.m_roots.push_back(self);
-    m_scene = &persistent;
+    // A detached node comes to life here, as it would in any scene.
+    persistent.AddRoot(shared_from_this());
 }
 
 void Node::OnTransformChanged() {

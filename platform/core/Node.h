@@ -46,10 +46,10 @@ public:
     Node* GetChild(int index) const;
     // Moves this node under `parent` (null: a root of the active scene), by default keeping its world placement.
     void SetParent(Node* parent, bool worldPositionStays = true);
-    // Attaches a detached subtree as the last child.
+    // Attaches a detached subtree as the last child; null (and a logged error) for a cycle.
     Node* AddChild(std::shared_ptr<Node> child);
     int GetSiblingIndex() const;
-    // Clamped to the valid range.
+    // Among the parent's children, or the scene's roots for a root. Clamped to the valid range.
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
     void SetAsFirstSibling();
@@ -133,6 +133,8 @@ private:
 
     Component* Attach(std::shared_ptr<Component> component);
     void DetachFromParent();
+    // The list this node is ordered in: its parent's children or its scene's roots.
+    std::vector<std::shared_ptr<Node>>* SiblingList() const;
     void UpdateActiveInHierarchy(bool parentActive);
     void DestroySubtree();
     void SetScene(Scene* scene) { m_scene = scene; }

@@ -11,8 +11,9 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
+    // A target that no shared pointer owns yet gives a null reference.
     Ref(T* target) {
-        if (target) m_ptr = std::static_pointer_cast<T>(target->shared_from_this());
+        if (target) m_ptr = std::static_pointer_cast<T>(target->weak_from_this().lock());
     }
     template <class U>
         requires std::is_convertible_v<U*, T*>

@@ -19,13 +19,17 @@ Runtime::Runtime() : m_scenes(std::make_unique<SceneManager>()), m_previous(g_cu
 }
 
 Runtime::~Runtime() {
+    // Hooks that run from here on see this runtime, with its scenes still in place.
+    g_current = this;
     // Nodes go first: their hooks may still use the services.
+    m_scenes->UnloadAll();
     m_scenes.reset();
     m_live.clear();
     for (auto it = m_services.rbegin(); it != m_services.rend(); ++it) it->deleter(it->object);
     m_services.clear();
     m_serviceIndex.clear();
-    g_current = m_previous;
+    // Runtimes usually end in reverse order; one that ends out of turn leaves the current one be.
+    if (g_current == this) g_current = m_previous;
 }
 
 Runtime& Runtime::Current() {

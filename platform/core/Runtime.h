@@ -58,6 +58,8 @@ public:
     Input& input() { return m_input; }
     const TimeState& time() const { return m_time; }
     void SetTimeScale(float scale) { m_time.timeScale = scale; }
+    // The longest scaled frame step; a slower frame advances game time by this much only.
+    void SetMaximumDeltaTime(float seconds) { m_time.maximumDeltaTime = seconds; }
 
     // The output's size in pixels; hosts set it.
     Vec2 screenSize() const { return m_screen; }

@@ -10,12 +10,13 @@ namespace platform {
 SceneManager::SceneManager() : m_persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
 SceneManager::~SceneManager() {
+    UnloadAll();
+}
+
+void SceneManager::UnloadAll() {
     m_pending.clear();
     // Scenes first, then the persistent nodes (managers outlive the panels that use them).
-    while (!m_scenes.empty()) {
-        m_scenes.back()->Clear();
-        m_scenes.pop_back();
-    }
+    while (!m_scenes.empty()) UnloadScene(m_scenes.back().get());
     m_active = nullptr;
     m_persistent->Clear();
 }
@@ -79,6 +80,7 @@ void SceneManager::ProcessPendingLoads() {
 }
 
 Node* SceneManager::FindNode(std::string_view path) const {
+    if (path.starts_with('/')) path.remove_prefix(1);
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? std::string_view {} : path.substr(slash + 1);

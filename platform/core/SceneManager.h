@@ -41,6 +41,8 @@ public:
     // Completes on a later frame.
     AsyncOperationPtr LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     void UnloadScene(Scene* scene);
+    // Destroys the nodes of every scene, the persistent ones last.
+    void UnloadAll();
 
     // Path from a root ("Canvas/Main") over every loaded scene; active nodes only.
     Node* FindNode(std::string_view path) const;

@@ -81,10 +81,32 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
 
 void RoutineScheduler::Resume(Entry& entry) {
     if (entry.stopped || entry.routine.done()) return;
+    // The routine's body may destroy its own owner; the object stays valid until this step ends.
+    auto keepOwner = entry.ownerAlive.lock();
     entry.running = true;
     entry.routine.handle().promise().wait = {};
     entry.routine.handle().resume();
     entry.running = false;
+    if (entry.routine.done()) ResumeWaitersOn(entry.id);
+}
+
+void RoutineScheduler::ResumeWaitersOn(uint64_t child) {
+    // A routine awaiting a nested one goes on in the same frame the nested one ends.
+    std::vector<uint64_t> waiters;
+    for (auto& e : m_entries) {
+        const auto& w = e.routine.handle().promise().wait;
+        if (!e.running && !e.stopped && !e.routine.done() && w.kind == RoutineWait::Kind::Child &&
+            w.child == child)
+            waiters.push_back(e.id);
+    }
+    for (uint64_t id : waiters)
+        if (Entry* e = Find(id)) Resume(*e);
+}
+
+bool RoutineScheduler::OwnerGone(const Entry& entry) const {
+    if (!entry.hasOwner) return false;
+    auto owner = entry.ownerAlive.lock();
+    return !owner || owner->IsDestroyed();
 }
 
 bool RoutineScheduler::Ready(const Entry& e) const {
@@ -107,13 +129,20 @@ bool RoutineScheduler::Ready(const Entry& e) const {
 }
 
 void RoutineScheduler::TickRoutines() {
+    // Routines whose asynchronous operation completed go first, so what they publish (a load's
+    // progress) is seen by the frame's other routines.
     std::vector<uint64_t> ids;
     ids.reserve(m_entries.size());
-    for (auto& e : m_entries) ids.push_back(e.id);
+    for (auto& e : m_entries)
+        if (!e.routine.done() && e.routine.handle().promise().wait.kind == RoutineWait::Kind::Async)
+            ids.push_back(e.id);
+    for (auto& e : m_entries)
+        if (e.routine.done() || e.routine.handle().promise().wait.kind != RoutineWait::Kind::Async)
+            ids.push_back(e.id);
     for (uint64_t id : ids) {
         Entry* e = Find(id);
         if (!e || e->stopped || e->routine.done()) continue;
-        if (e->hasOwner && e->ownerAlive.expired()) {
+        if (OwnerGone(*e)) {
             e->stopped = true;
             continue;
         }
@@ -130,7 +159,11 @@ void RoutineScheduler::TickEndOfFrame() {
             ids.push_back(e.id);
     for (uint64_t id : ids) {
         Entry* e = Find(id);
-        if (e && !e->stopped && !e->routine.done()) Resume(*e);
+        if (!e || e->stopped || e->routine.done()) continue;
+        if (OwnerGone(*e))
+            e->stopped = true;
+        else
+            Resume(*e);
     }
     Sweep();
 }

@@ -64,6 +64,8 @@ private:
     Entry* Find(uint64_t id);
     const Entry* Find(uint64_t id) const;
     void Resume(Entry& entry);
+    void ResumeWaitersOn(uint64_t child);
+    bool OwnerGone(const Entry& entry) const;
     bool Ready(const Entry& entry) const;
     void TickRoutines();
     void TickEndOfFrame();

@@ -19,7 +19,9 @@ void Graphic::SetMaterial(MaterialPtr m) {
     SetDirty();
 }
 
-bool Graphic::HitTest(Vec2 localPoint) const { return rectTransform().rect().Contains(localPoint); }
+bool Graphic::HitTest(Vec2 localPoint) const {
+    return rectTransform().rect().Contains(localPoint);
+}
 
 void Graphic::VisitFields(FieldVisitor& v) {
     v.Field("color", m_color);

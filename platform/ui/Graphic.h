@@ -17,7 +17,7 @@ public:
     Color color() const { return m_color; }
     void SetColor(Color c);
     float alpha() const { return m_color.a; }
-    void SetAlpha(float a) { SetColor({ m_color.r, m_color.g, m_color.b, a }); }
+    void SetAlpha(float a) { SetColor({m_color.r, m_color.g, m_color.b, a}); }
     bool raycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool v) { m_raycastTarget = v; }
     // A named image filter applied when drawing (null: none).
@@ -33,8 +33,8 @@ protected:
     // Something this graphic draws changed.
     void SetDirty();
 
-    Color m_color { Color::White() };
-    bool m_raycastTarget { true };
+    Color m_color{Color::White()};
+    bool m_raycastTarget{true};
     MaterialPtr m_material;
 };
 

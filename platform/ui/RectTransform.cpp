@@ -4,7 +4,9 @@
 
 namespace platform {
 
-void RectTransform::Changed() { m_node.OnTransformChanged(); }
+void RectTransform::Changed() {
+    m_node.OnTransformChanged();
+}
 
 void RectTransform::SetAnchorMin(Vec2 v) {
     if (m_anchorMin == v) return;
@@ -44,7 +46,7 @@ void RectTransform::SetSizeDelta(Vec2 v) {
 }
 
 void RectTransform::SetLocalEulerAngles(Vec3 v) {
-    Vec3 n { math::NormalizeDegrees(v.x), math::NormalizeDegrees(v.y), math::NormalizeDegrees(v.z) };
+    Vec3 n{math::NormalizeDegrees(v.x), math::NormalizeDegrees(v.y), math::NormalizeDegrees(v.z)};
     if (m_euler == n) return;
     m_euler = n;
     Changed();
@@ -64,22 +66,24 @@ Rect RectTransform::ParentRect() const {
 
 Rect RectTransform::rect() const {
     Rect p = ParentRect();
-    Vec2 size { (m_anchorMax.x - m_anchorMin.x) * p.width + m_sizeDelta.x,
-                (m_anchorMax.y - m_anchorMin.y) * p.height + m_sizeDelta.y };
-    return { -size.x * m_pivot.x, -size.y * m_pivot.y, size.x, size.y };
+    Vec2 size{(m_anchorMax.x - m_anchorMin.x) * p.width + m_sizeDelta.x,
+              (m_anchorMax.y - m_anchorMin.y) * p.height + m_sizeDelta.y};
+    return {-size.x * m_pivot.x, -size.y * m_pivot.y, size.x, size.y};
 }
 
 Vec2 RectTransform::AnchorReference() const {
     Rect p = ParentRect();
-    Vec2 lo { p.x + p.width * m_anchorMin.x, p.y + p.height * m_anchorMin.y };
-    Vec2 hi { p.x + p.width * m_anchorMax.x, p.y + p.height * m_anchorMax.y };
-    return { lo.x + (hi.x - lo.x) * m_pivot.x, lo.y + (hi.y - lo.y) * m_pivot.y };
+    Vec2 lo{p.x + p.width * m_anchorMin.x, p.y + p.height * m_anchorMin.y};
+    Vec2 hi{p.x + p.width * m_anchorMax.x, p.y + p.height * m_anchorMax.y};
+    return {lo.x + (hi.x - lo.x) * m_pivot.x, lo.y + (hi.y - lo.y) * m_pivot.y};
 }
 
-Vec2 RectTransform::offsetMin() const { return m_anchoredPosition - m_sizeDelta.Scale(m_pivot); }
+Vec2 RectTransform::offsetMin() const {
+    return m_anchoredPosition - m_sizeDelta.Scale(m_pivot);
+}
 
 Vec2 RectTransform::offsetMax() const {
-    return m_anchoredPosition + m_sizeDelta.Scale(Vec2 { 1 - m_pivot.x, 1 - m_pivot.y });
+    return m_anchoredPosition + m_sizeDelta.Scale(Vec2{1 - m_pivot.x, 1 - m_pivot.y});
 }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
@@ -107,14 +111,14 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 void RectTransform::Stretch() {
-    SetAnchors({ 0, 0 }, { 1, 1 });
-    SetSizeDelta({ 0, 0 });
-    SetAnchoredPosition({ 0, 0 });
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({0, 0});
+    SetAnchoredPosition({0, 0});
 }
 
 Vec3 RectTransform::localPosition() const {
     Vec2 p = AnchorReference() + m_anchoredPosition;
-    return { p.x, p.y, m_z };
+    return {p.x, p.y, m_z};
 }
 
 void RectTransform::SetLocalPosition(Vec3 p) {
@@ -128,7 +132,7 @@ void RectTransform::SetLocalPosition(Vec3 p) {
 Affine2D RectTransform::LocalMatrix() const {
     Vec3 p = localPosition();
     return Affine2D::Translation(p.xy()) * Affine2D::Rotation(m_euler.z) *
-           Affine2D::Scaling({ m_scale.x, m_scale.y });
+           Affine2D::Scaling({m_scale.x, m_scale.y});
 }
 
 Affine2D RectTransform::WorldMatrix() const {
@@ -141,7 +145,7 @@ Vec3 RectTransform::position() const {
     Affine2D m = WorldMatrix();
     float z = m_z;
     for (Node* p = m_node.parent(); p; p = p->parent()) z += p->rectTransform().m_z;
-    return { m.tx, m.ty, z };
+    return {m.tx, m.ty, z};
 }
 
 void RectTransform::SetPosition(Vec3 world) {
@@ -152,14 +156,14 @@ void RectTransform::SetPosition(Vec3 world) {
     }
     Vec2 local = parent->rectTransform().InverseTransformPoint(world.xy());
     float parentZ = parent->rectTransform().position().z;
-    SetLocalPosition({ local.x, local.y, world.z - parentZ });
+    SetLocalPosition({local.x, local.y, world.z - parentZ});
 }
 
 Vec3 RectTransform::lossyScale() const {
     Vec3 s = m_scale;
     for (Node* p = m_node.parent(); p; p = p->parent()) {
         Vec3 ps = p->rectTransform().m_scale;
-        s = { s.x * ps.x, s.y * ps.y, s.z * ps.z };
+        s = {s.x * ps.x, s.y * ps.y, s.z * ps.z};
     }
     return s;
 }
@@ -167,10 +171,10 @@ Vec3 RectTransform::lossyScale() const {
 void RectTransform::GetWorldCorners(Vec2 out[4]) const {
     Rect r = rect();
     Affine2D m = WorldMatrix();
-    out[0] = m.Apply({ r.xMin(), r.yMin() });
-    out[1] = m.Apply({ r.xMin(), r.yMax() });
-    out[2] = m.Apply({ r.xMax(), r.yMax() });
-    out[3] = m.Apply({ r.xMax(), r.yMin() });
+    out[0] = m.Apply({r.xMin(), r.yMin()});
+    out[1] = m.Apply({r.xMin(), r.yMax()});
+    out[2] = m.Apply({r.xMax(), r.yMax()});
+    out[3] = m.Apply({r.xMax(), r.yMin()});
 }
 
 Rect RectTransform::WorldRect() const {
@@ -178,8 +182,8 @@ Rect RectTransform::WorldRect() const {
     GetWorldCorners(c);
     Vec2 lo = c[0], hi = c[0];
     for (auto& p : c) {
-        lo = { std::min(lo.x, p.x), std::min(lo.y, p.y) };
-        hi = { std::max(hi.x, p.x), std::max(hi.y, p.y) };
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
     return Rect::MinMax(lo, hi);
 }
@@ -189,11 +193,14 @@ void RectTransform::SetFromWorld(const Affine2D& world, float worldZ) {
     Affine2D local = parent ? parent->rectTransform().WorldMatrix().Inverse() * world : world;
     float parentZ = parent ? parent->rectTransform().position().z : 0;
     float sx = std::sqrt(local.a * local.a + local.b * local.b);
-    float angle = std::atan2(local.b, local.a) * kRad2Deg;
+    // A mirrored node stays mirrored along x rather than turning half round and flipping y.
+    if (m_scale.x < 0) sx = -sx;
+    float angle =
+        sx < 0 ? std::atan2(-local.b, -local.a) * kRad2Deg : std::atan2(local.b, local.a) * kRad2Deg;
     float sy = sx != 0 ? local.Determinant() / sx : 0;
-    m_euler = { m_euler.x, m_euler.y, math::NormalizeDegrees(angle) };
-    m_scale = { sx, sy, m_scale.z };
-    m_anchoredPosition = Vec2 { local.tx, local.ty } - AnchorReference();
+    m_euler = {m_euler.x, m_euler.y, math::NormalizeDegrees(angle)};
+    m_scale = {sx, sy, m_scale.z};
+    m_anchoredPosition = Vec2{local.tx, local.ty} - AnchorReference();
     m_z = worldZ - parentZ;
     Changed();
 }

@@ -31,7 +31,7 @@ public:
     void SetSizeDelta(Vec2 v);
     // Angles are stored normalised to [0, 360).
     void SetLocalEulerAngles(Vec3 v);
-    void SetLocalRotationZ(float degrees) { SetLocalEulerAngles({ m_euler.x, m_euler.y, degrees }); }
+    void SetLocalRotationZ(float degrees) { SetLocalEulerAngles({m_euler.x, m_euler.y, degrees}); }
     void SetLocalScale(Vec3 v);
 
     // The rectangle in local space, relative to the pivot.
@@ -73,14 +73,14 @@ private:
     void Changed();
 
     Node& m_node;
-    Vec2 m_anchorMin { 0.5f, 0.5f };
-    Vec2 m_anchorMax { 0.5f, 0.5f };
-    Vec2 m_pivot { 0.5f, 0.5f };
-    Vec2 m_anchoredPosition {};
-    float m_z { 0 };
-    Vec2 m_sizeDelta { 100, 100 };
-    Vec3 m_euler {};
-    Vec3 m_scale { 1, 1, 1 };
+    Vec2 m_anchorMin{0.5f, 0.5f};
+    Vec2 m_anchorMax{0.5f, 0.5f};
+    Vec2 m_pivot{0.5f, 0.5f};
+    Vec2 m_anchoredPosition{};
+    float m_z{0};
+    Vec2 m_sizeDelta{100, 100};
+    Vec3 m_euler{};
+    Vec3 m_scale{1, 1, 1};
 };
 
 }  // namespace platform

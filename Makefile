@@ -1,0 +1,38 @@
+# The front door: every target installs what is missing, configures its preset and builds.
+JOBS := $(shell nproc)
+DEMO_OUT := out/demo
+
+.PHONY: deps demo test run bench asan
+
+deps:
+	@bash scripts/install-deps.sh
+
+demo: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	rm -rf $(DEMO_OUT)
+	mkdir -p $(DEMO_OUT)
+	./build/release/app --headless --script demo/tour.script --data-dir $(DEMO_OUT)/data --shots $(DEMO_OUT)
+	@echo "demo: screenshots in $(DEMO_OUT)/*.png, data folder in $(DEMO_OUT)/data/"
+
+test: deps
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+	ctest --preset debug
+
+run: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	./build/release/app
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	@found=0; for b in build/release/bench_*; do \
+		[ -x "$$b" ] || continue; found=1; echo "== $$b"; "$$b" || exit 1; \
+	done; [ $$found -eq 1 ] || echo "bench: no benchmark programs were built"
+
+asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan

@@ -1,0 +1,68 @@
+#include "platform/host/HostLauncher.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/host/CommandLine.h"
+#include "platform/host/HeadlessHost.h"
+#include "platform/host/HostEnvironment.h"
+#include "platform/host/ScriptParser.h"
+#include "platform/host/WindowHost.h"
+
+namespace platform {
+
+int HostLauncher::Run(int argc, const char* const* argv, const Setup& setup) {
+    std::string error;
+    auto options = CommandLine::Parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "app: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
+        return kUsage;
+    }
+    if (options->help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return kOk;
+    }
+    return Run(*options, setup);
+}
+
+int HostLauncher::Run(const HostOptions& options, const Setup& setup) {
+    std::optional<Script> script;
+    if (!options.scriptPath.empty()) {
+        std::string error;
+        script = ScriptParser::ParseFile(options.scriptPath, error);
+        if (!script) {
+            Log::Error(error);
+            return kFailed;
+        }
+    }
+
+    Runtime runtime;
+    HostEnvironment::Install(options, runtime);
+    ScriptSettings settings{options.dataDir, options.shotsDir};
+
+    // The host comes first: it fixes the screen size the first scene is laid out for.
+    std::unique_ptr<ScriptHost> host;
+    if (options.headless) {
+        host = std::make_unique<HeadlessHost>(runtime, options.step);
+    } else {
+        auto window = std::make_unique<WindowHost>(runtime);
+        if (!window->Open("pawjournal")) return kFailed;
+        host = std::move(window);
+    }
+    if (!setup(runtime, options)) {
+        Log::Error("app: the first scene could not be built");
+        return kFailed;
+    }
+    ScriptResult result = host->Run(script ? &*script : nullptr, settings);
+    if (!result.ok) {
+        Log::Error(result.message);
+        return kFailed;
+    }
+    return kOk;
+}
+
+}  // namespace platform

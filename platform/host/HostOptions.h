@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/core/DateTime.h"
+
+namespace platform {
+
+// What the command line asks of a run.
+struct HostOptions {
+    bool headless{false};
+    bool help{false};
+    std::string scriptPath;
+    std::string dataDir;
+    std::string shotsDir;
+    std::string language;
+    std::optional<uint64_t> seed;
+    std::optional<DateTime> clock;
+    // Seconds per frame when headless.
+    double step{1.0 / 64.0};
+};
+
+}  // namespace platform

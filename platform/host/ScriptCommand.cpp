@@ -1,0 +1,11 @@
+#include "platform/host/ScriptCommand.h"
+
+namespace platform {
+
+std::string ScriptCommand::Usage() const {
+    std::string usage = name;
+    for (auto& param : params) usage += param.optional ? " [" + param.name + "]" : " " + param.name;
+    return usage;
+}
+
+}  // namespace platform

@@ -1,0 +1,130 @@
+#include "platform/services/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "platform/services/FileStamp.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Makes the rename itself durable; failing here loses nothing that is already written.
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string TemporaryName(const std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+}  // namespace
+
+bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
+    fs::path target(path);
+    std::error_code ec;
+    if (target.has_parent_path()) {
+        fs::create_directories(target.parent_path(), ec);
+        if (ec) {
+            Log::Error("AtomicFile: cannot create folder for " + path + ": " + ec.message());
+            return false;
+        }
+    }
+    std::string temporary = TemporaryName(path);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Error("AtomicFile: cannot create " + temporary + ": " + ErrnoText());
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes);
+    std::string error = ok ? "" : ErrnoText();
+    if (ok && ::fsync(fd) != 0) {
+        ok = false;
+        error = ErrnoText();
+    }
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = ErrnoText();
+    }
+    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = ErrnoText();
+    }
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        Log::Error("AtomicFile: cannot write " + path + ": " + error);
+        return false;
+    }
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+bool AtomicFile::Write(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::optional<std::string> AtomicFile::Read(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) Log::Error("AtomicFile: cannot open " + path + ": " + ErrnoText());
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            Log::Error("AtomicFile: cannot read " + path + ": " + ErrnoText());
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::optional<std::string> AtomicFile::MoveAside(const std::string& path) {
+    std::string base = path + ".bad-" + FileStamp::Now();
+    // A second damaged copy within the same second must not replace the first.
+    std::string aside = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(aside, ec); ++n) aside = base + "-" + std::to_string(n);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        Log::Error("AtomicFile: cannot move " + path + " aside: " + ErrnoText());
+        return std::nullopt;
+    }
+    Log::Error("AtomicFile: " + path + " is damaged; kept as " + aside);
+    return aside;
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The one way stores reach the disk: a crash or a full disk mid-write never leaves a torn file.
+class AtomicFile {
+public:
+    // Writes to a temporary file in the same folder, flushes it to the disk and renames it over
+    // `path`. Creates missing parent folders. On failure the old file is left as it was.
+    static bool Write(const std::string& path, std::string_view bytes);
+    static bool Write(const std::string& path, const std::vector<uint8_t>& bytes);
+
+    // The whole file; std::nullopt when it does not exist or cannot be read (a missing file is not
+    // logged, a read error is).
+    static std::optional<std::string> Read(const std::string& path);
+
+    // Moves a file that cannot be read as a store out of the way ("<path>.bad-<yyyyMMddHHmmss>",
+    // local clock) so its owner can start afresh without destroying it. Logs an error; returns the
+    // new path.
+    static std::optional<std::string> MoveAside(const std::string& path);
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/services/DebugOption.h"
+
+namespace platform {
+
+class Runtime;
+
+// Developer switches the application registers (grant coins, skip a day, toggle a cheat...). Only
+// debug builds have them: in a release build every call does nothing and nothing is listed.
+class DebugConsole {
+public:
+    static DebugConsole& Get();
+
+    // Enabled in debug builds.
+    explicit DebugConsole(Runtime&);
+    explicit DebugConsole(bool enabled) : m_enabled(enabled) {}
+
+    bool enabled() const { return m_enabled; }
+
+    // A name already registered is replaced.
+    void AddAction(std::string name, std::function<void()> run);
+    void AddToggle(std::string name, std::function<bool()> get, std::function<void(bool)> set);
+    void AddNumber(std::string name, std::function<float()> get, std::function<void(float)> set,
+                   float minimum = 0, float maximum = 0);
+    void Remove(std::string_view name);
+    const std::vector<DebugOption>& options() const { return m_options; }
+
+    // False when the name is unknown, of another kind, or the console is disabled.
+    bool Run(std::string_view name);
+    bool SetToggle(std::string_view name, bool on);
+    bool SetNumber(std::string_view name, float value);
+
+    // Opening lists the options in the log; the overlay follows onOpenChanged.
+    void Open();
+    void Close();
+    bool isOpen() const { return m_open; }
+    std::function<void(bool open)> onOpenChanged;
+
+    // One line per option: "Add coins", "Free shop: on", "Speed: 1.5 (0..3)".
+    std::vector<std::string> Lines() const;
+
+private:
+    void Add(DebugOption option);
+    DebugOption* Find(std::string_view name, DebugOptionKind kind);
+    void SetOpen(bool open);
+
+    bool m_enabled{false};
+    bool m_open{false};
+    std::vector<DebugOption> m_options;
+};
+
+}  // namespace platform

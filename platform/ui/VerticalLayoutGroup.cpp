@@ -1,0 +1,7 @@
+#include "platform/ui/VerticalLayoutGroup.h"
+
+namespace platform {
+
+PLATFORM_REGISTER_COMPONENT(VerticalLayoutGroup);
+
+}  // namespace platform

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/HookRecorder.h"
+#include "platform/core/Node.h"
+#include "platform/core/Runtime.h"
+
+namespace platform {
+namespace {
+
+using testing::HookRecorder;
+using testing::Take;
+using Journal = std::vector<std::string>;
+
+class ComponentLifecycleTest : public ::testing::Test {
+protected:
+    void Tick() { runtime.Tick(1.0 / 64); }
+
+    Journal journal;  // outlives the runtime, whose teardown still records
+    Runtime runtime;
+};
+
+TEST_F(ComponentLifecycleTest, HooksRunInTheDocumentedOrder) {
+    Node* node = Node::New("N");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Journal expected;
+    };
+    const Step steps[] = {
+        {"added to an active node",
+         [&] { node->AddComponent<HookRecorder>(&journal, "c"); },
+         {"c:Awake", "c:OnEnable"}},
+        {"first frame", [&] { Tick(); }, {"c:Start", "c:Update", "c:LateUpdate"}},
+        {"second frame", [&] { Tick(); }, {"c:Update", "c:LateUpdate"}},
+        {"node deactivated", [&] { node->SetActive(false); }, {"c:OnDisable"}},
+        {"frame while inactive", [&] { Tick(); }, {}},
+        {"node reactivated", [&] { node->SetActive(true); }, {"c:OnEnable"}},
+        {"destroyed this frame",
+         [&] {
+             node->Destroy();
+             Tick();
+         },
+         {"c:Update", "c:LateUpdate", "c:OnDisable", "c:OnDestroy"}},
+        {"after destruction", [&] { Tick(); }, {}},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(Take(journal), s.expected) << s.what;
+    }
+}
+
+TEST_F(ComponentLifecycleTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    Node* node = Node::New("N");
+    auto* adder = node->AddComponent<HookRecorder>(nullptr, "adder");
+    adder->onUpdate = [&] {
+        adder->onUpdate = nullptr;
+        Node::New("Late", node)->AddComponent<HookRecorder>(&journal, "late");
+    };
+    Tick();
+    EXPECT_EQ(Take(journal), (Journal{"late:Awake", "late:OnEnable"}));
+    Tick();
+    EXPECT_EQ(Take(journal), (Journal{"late:Start", "late:Update", "late:LateUpdate"}));
+}
+
+TEST_F(ComponentLifecycleTest, InactiveNodeDefersAwakeUntilActivated) {
+    Node* parent = Node::New("P");
+    parent->SetActive(false);
+    Node* child = Node::New("C", parent);
+    child->AddComponent<HookRecorder>(&journal, "on");
+    child->AddComponent<HookRecorder>(&journal, "off")->SetEnabled(false);
+    Tick();
+    EXPECT_TRUE(journal.empty());
+
+    parent->SetActive(true);
+    // A disabled component still wakes; it is neither enabled nor started.
+    EXPECT_EQ(Take(journal), (Journal{"on:Awake", "on:OnEnable", "off:Awake"}));
+    Tick();
+    EXPECT_EQ(Take(journal), (Journal{"on:Start", "on:Update", "on:LateUpdate"}));
+
+    child->GetComponents<HookRecorder>()[1]->SetEnabled(true);
+    EXPECT_EQ(Take(journal), (Journal{"off:OnEnable"}));
+    Tick();
+    EXPECT_EQ(Take(journal),
+              (Journal{"off:Start", "on:Update", "off:Update", "on:LateUpdate", "off:LateUpdate"}));
+}
+
+TEST_F(ComponentLifecycleTest, NeverActiveComponentGetsNoDestroyHook) {
+    Node* node = Node::New("N");
+    node->SetActive(false);
+    node->AddComponent<HookRecorder>(&journal, "c");
+    node->DestroyImmediate();
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(ComponentLifecycleTest, SetEnabledSwitchesUpdatesAndHooks) {
+    Node* node = Node::New("N");
+    auto* c = node->AddComponent<HookRecorder>(&journal, "c");
+    c->SetEnabled(false);  // before its first frame
+    Take(journal);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        Journal expected;
+    };
+    const Step steps[] = {
+        {"frame while disabled", [&] { Tick(); }, {}},
+        {"enabled", [&] { c->SetEnabled(true); }, {"c:OnEnable"}},
+        {"enabled twice", [&] { c->SetEnabled(true); }, {}},
+        {"frame", [&] { Tick(); }, {"c:Start", "c:Update", "c:LateUpdate"}},
+        {"disabled", [&] { c->SetEnabled(false); }, {"c:OnDisable"}},
+        {"disabled on an inactive node",
+         [&] {
+             c->SetEnabled(true);
+             node->SetActive(false);
+             c->SetEnabled(false);
+         },
+         {"c:OnEnable", "c:OnDisable"}},
+        {"node back on while disabled",
+         [&] {
+             node->SetActive(true);
+             Tick();
+         },
+         {}},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(Take(journal), s.expected) << s.what;
+        EXPECT_EQ(c->isActiveAndEnabled(), c->enabled() && node->activeInHierarchy()) << s.what;
+    }
+}
+
+TEST_F(ComponentLifecycleTest, UpdateThatDestroysALaterComponentNowSkipsIt) {
+    Node* first = Node::New("First");
+    Node* second = Node::New("Second");
+    auto* killer = first->AddComponent<HookRecorder>(&journal, "killer");
+    second->AddComponent<HookRecorder>(&journal, "victim");
+    Tick();
+    Take(journal);
+    killer->onUpdate = [&] {
+        killer->onUpdate = nullptr;
+        second->DestroyImmediate();
+    };
+    Tick();
+    EXPECT_EQ(Take(journal),
+              (Journal{"killer:Update", "victim:OnDisable", "victim:OnDestroy", "killer:LateUpdate"}));
+}
+
+TEST_F(ComponentLifecycleTest, HooksMayChangeTheTreeWhileItIsWalked) {
+    Node* root = Node::New("Root");
+    root->SetActive(false);
+    Node* a = Node::New("A", root);
+    Node* b = Node::New("B", root);
+    auto* ra = a->AddComponent<HookRecorder>(&journal, "a");
+    b->AddComponent<HookRecorder>(&journal, "b");
+    // Activation: A's OnEnable destroys its sibling and adds a new child to the root.
+    ra->onEnable = [&] {
+        b->DestroyImmediate();
+        Node::New("Added", root)->AddComponent<HookRecorder>(&journal, "added");
+    };
+    root->SetActive(true);
+    EXPECT_EQ(Take(journal), (Journal{"a:Awake", "a:OnEnable", "added:Awake", "added:OnEnable"}));
+    EXPECT_EQ(root->childCount(), 2);
+
+    // Deactivation: A's OnDisable destroys its own node; the walk goes on over the rest.
+    ra->onEnable = nullptr;
+    ra->onDisable = [&] { a->DestroyImmediate(); };
+    root->SetActive(false);
+    EXPECT_EQ(Take(journal), (Journal{"a:OnDisable", "a:OnDestroy", "added:OnDisable"}));
+    EXPECT_EQ(root->childCount(), 1);
+
+    // Destruction: a destroy hook that creates a node elsewhere.
+    auto* added = root->FindChild("Added")->GetComponent<HookRecorder>();
+    added->onDestroy = [&] { Node::New("Orphan"); };
+    root->DestroyImmediate();
+    EXPECT_NE(runtime.scenes().FindNode("Orphan"), nullptr);
+}
+
+TEST_F(ComponentLifecycleTest, RuntimeShutdownLetsDestroyHooksUseTheScenes) {
+    Journal seen;
+    {
+        Runtime inner;
+        Node* keeper = Node::New("Keeper");
+        keeper->DontDestroyOnLoad();
+        auto* c = Node::New("Panel")->AddComponent<HookRecorder>(&seen, "panel");
+        c->onDestroy = [&] {
+            Node* found = Runtime::Current().scenes().FindNode("Keeper");
+            seen.push_back(found ? "keeper alive" : "keeper gone");
+        };
+    }
+    EXPECT_EQ(seen, (Journal{"panel:Awake", "panel:OnEnable", "panel:OnDisable", "panel:OnDestroy",
+                             "keeper alive"}));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,56 @@
+#include "platform/services/Share.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/render/ImageCodec.h"
+#include "platform/services/Application.h"
+#include "platform/services/TempFolder.h"
+
+namespace platform {
+namespace {
+
+class ShareTest : public ::testing::Test {
+protected:
+    ShareTest() { Application::SetDataPath(dir.path()); }
+    ~ShareTest() override { Application::SetDataPath(""); }
+
+    test::TempFolder dir;
+    Runtime runtime;
+    RecordingLog log;
+};
+
+TEST_F(ShareTest, PicturesAreWrittenAsPngAndEveryShareIsRecorded) {
+    auto picture = Texture2D::Create(4, 4);
+    picture->Fill({0, 128, 255, 255});
+    auto first = Share::Get().SharePicture(*picture, "看我的手帐");
+    auto second = Share::Get().SharePicture(*picture, "again");
+    Share::Get().ShareText("text only");
+
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(*first, *second);
+    EXPECT_EQ(first->rfind(dir.File("share/share-"), 0), 0u);
+    auto decoded = ImageCodec::LoadFile(*first);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->GetPixel32(3, 3), (Color32{0, 128, 255, 255}));
+
+    auto& records = Share::Get().records();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].message, "看我的手帐");
+    EXPECT_EQ(records[0].path, *first);
+    EXPECT_EQ(records[1].path, *second);
+    EXPECT_EQ(records[2].message, "text only");
+    EXPECT_EQ(records[2].path, "");
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "text only"));
+}
+
+TEST_F(ShareTest, EmptyPictureIsNotShared) {
+    auto empty = Texture2D::Create(0, 0);
+    EXPECT_EQ(Share::Get().SharePicture(*empty, "nothing"), std::nullopt);
+    EXPECT_TRUE(Share::Get().records().empty());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+}  // namespace
+}  // namespace platform
