@@ -1,6 +1,8 @@
+#include "framework/Bootstrap.h"
 #include "platform/host/HostLauncher.h"
 
 int main(int argc, char** argv) {
-    return platform::HostLauncher::Run(argc, argv,
-                                       [](platform::Runtime&, const platform::HostOptions&) { return true; });
+    return platform::HostLauncher::Run(argc, argv, [](platform::Runtime& runtime, const platform::HostOptions&) {
+        return Bootstrap::Start(runtime);
+    });
 }

@@ -24,6 +24,8 @@ public:
     double delay() const { return m_delay; }
     // Seconds since this entry started; negative while it waits on an empty track.
     double trackTime() const { return m_trackTime; }
+    // Whether the animation reached its end at least once.
+    bool isComplete() const { return m_completions > 0; }
     // The time within the animation: a looping entry wraps, another holds at its end.
     double AnimationTime() const;
 

@@ -91,8 +91,9 @@ void CatalogueIndex::ReadGroup(const nlohmann::json& group, const AssetRoots& ro
     if (auto folder = group.find("folder"); folder != group.end() && folder->is_string()) {
         fs::path dir = root / folder->get<std::string>();
         std::error_code ec;
+        // Content arrives folder by folder: a group without its folder yet is simply empty.
         if (!fs::is_directory(dir, ec)) {
-            Log::Warning(where + ": no folder " + dir.string());
+            Log::Info(where + ": no folder " + dir.string());
         } else {
             std::vector<std::string> extensions = DefaultExtensions(*kind);
             if (auto list = group.find("extensions"); list != group.end() && list->is_array()) {

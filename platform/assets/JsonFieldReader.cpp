@@ -197,11 +197,10 @@ void JsonFieldReader::Field(std::string_view name, MaterialPtr& v) {
 }
 
 bool JsonFieldReader::ResolveAsset(std::string_view name, std::type_index type, std::shared_ptr<void>& out) {
-    if (!Find(name)) return false;
+    if (!m_fields.is_object() || !m_fields.contains(name)) return false;
     std::function<std::shared_ptr<void>(std::string_view)> resolve;
     if (m_scope.resolvers && m_scope.resolvers->asset)
         resolve = [&](std::string_view address) { return m_scope.resolvers->asset(address, type); };
-    m_read.erase(std::string(name));  // AssetField marks it again
     AssetField(name, out, resolve, "asset");
     return true;
 }

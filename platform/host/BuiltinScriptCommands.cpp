@@ -14,6 +14,8 @@
 #include "platform/host/ScriptHost.h"
 #include "platform/host/ScriptLine.h"
 #include "platform/host/ScriptValue.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 
 namespace platform {
 namespace {
@@ -42,7 +44,19 @@ std::vector<std::string> KeyChoices() {
 std::optional<Vec2> Target(ScriptContext& ctx, const std::string& path) {
     Node* node = ctx.RequireActive(path);
     if (!node) return std::nullopt;
-    return NodeGeometry::ScreenCentre(*node);
+    Canvas::ForceUpdateCanvases();
+    Vec2 centre = NodeGeometry::ScreenCentre(*node);
+    auto hits = ctx.runtime().Service<EventSystem>().RaycastAll(centre);
+    Node* top = hits.empty() ? nullptr : hits.front().node.get();
+    if (!top) {
+        ctx.Fail("nothing at the centre of '" + path + "' takes the pointer");
+        return std::nullopt;
+    }
+    if (top != node && !top->IsChildOf(node)) {
+        ctx.Fail("'" + path + "' is covered by '" + top->Path() + "'");
+        return std::nullopt;
+    }
+    return centre;
 }
 
 bool Tap(ScriptContext& ctx, const ScriptLine& line) {
@@ -83,8 +97,12 @@ bool Drag(ScriptContext& ctx, const ScriptLine& line) {
 }
 
 bool ExpectText(ScriptContext& ctx, const ScriptLine& line) {
-    if (!ctx.RequireNode(line.Text(0))) return false;
-    return ctx.Fail("'" + line.Text(0) + "' shows no text");
+    Node* node = ctx.RequireNode(line.Text(0));
+    if (!node) return false;
+    auto shown = NodeTreeDump::ShownText(*node);
+    if (!shown) return ctx.Fail("'" + line.Text(0) + "' shows no text");
+    if (*shown != line.Text(1)) return ctx.Fail("shows \"" + *shown + "\"");
+    return true;
 }
 
 bool Type(ScriptContext& ctx, const ScriptLine& line) {

@@ -8,6 +8,9 @@
 #include "platform/core/Node.h"
 #include "platform/core/SceneManager.h"
 #include "platform/host/NodeGeometry.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 namespace {
@@ -29,6 +32,7 @@ nlohmann::json NodeTreeDump::ToJson(const Node& node) {
         {"active", node.activeInHierarchy()},
         {"rect", {rect.x, rect.y, rect.width, rect.height}},
     };
+    if (auto text = ShownText(node)) out["text"] = *text;
     nlohmann::json children = nlohmann::json::array();
     for (auto& child : node.children())
         if (!child->IsDestroyed()) children.push_back(ToJson(*child));
@@ -36,7 +40,14 @@ nlohmann::json NodeTreeDump::ToJson(const Node& node) {
     return out;
 }
 
+std::optional<std::string> NodeTreeDump::ShownText(const Node& node) {
+    if (auto* field = node.GetComponent<InputField>()) return field->text();
+    if (auto* text = node.GetComponent<Text>()) return text->text();
+    return std::nullopt;
+}
+
 nlohmann::json NodeTreeDump::ToJson(SceneManager& scenes) {
+    Canvas::ForceUpdateCanvases();
     nlohmann::json out = nlohmann::json::array();
     for (auto& scene : scenes.loadedScenes()) out.push_back(SceneJson(*scene));
     out.push_back(SceneJson(scenes.persistentScene()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -18,6 +19,8 @@ public:
     static nlohmann::json ToJson(const Node& node);
     // False (and a logged error) when the file could not be written.
     static bool Write(SceneManager& scenes, const std::string& path);
+    // What the node shows as text: its input field's text, else its Text's; nothing without either.
+    static std::optional<std::string> ShownText(const Node& node);
 };
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/host/SdlClipboard.h"
+#include "platform/services/Clipboard.h"
 
 namespace platform {
 namespace {
@@ -35,7 +37,10 @@ struct WindowHost::Sdl {
 WindowHost::WindowHost(Runtime& runtime)
     : m_runtime(runtime), m_sdl(std::make_unique<Sdl>()), m_input(runtime.input()) {}
 
-WindowHost::~WindowHost() = default;
+WindowHost::~WindowHost() {
+    // The system clipboard goes with the video subsystem.
+    if (m_sdl->initialised) m_runtime.Service<Clipboard>().SetBackend(nullptr);
+}
 
 bool WindowHost::Open(const std::string& title, int width, int height) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -55,6 +60,7 @@ bool WindowHost::Open(const std::string& title, int width, int height) {
         Log::Error(std::string("window host: no renderer: ") + SDL_GetError());
         return false;
     }
+    m_runtime.Service<Clipboard>().SetBackend(std::make_unique<SdlClipboard>());
     SDL_StartTextInput();
     UpdateSize();
     m_lastTicks = SDL_GetPerformanceCounter();

@@ -1,8 +1,10 @@
 #include "platform/render/CairoPainter.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/render/QuadCompositor.h"
 #include "platform/render/TextBitmap.h"
 #include "platform/render/TextureSource.h"
 
@@ -40,10 +42,24 @@ PixelBox Grow(PixelBox b, int by) {
     return {b.x0 - by, b.y0 - by, b.x1 + by, b.y1 + by};
 }
 
+// Whether `surface` lands pixel for pixel on whole device pixels, its upper-left corner at (x, y).
+bool WholePixels(cairo_surface_t* surface, const cairo_matrix_t& m, const DeviceQuad& quad, int& x, int& y) {
+    if (m.xx != 1 || m.yy != 1 || m.xy != 0 || m.yx != 0) return false;
+    if (m.x0 != std::floor(m.x0) || m.y0 != std::floor(m.y0)) return false;
+    x = static_cast<int>(-m.x0);
+    y = static_cast<int>(-m.y0);
+    double x1 = x + cairo_image_surface_get_width(surface), y1 = y + cairo_image_surface_get_height(surface);
+    for (const DevicePoint& p : quad)
+        if ((p.x != x && p.x != x1) || (p.y != y && p.y != y1)) return false;
+    return true;
+}
+
+std::atomic<uint64_t> s_painters{0};
+
 }  // namespace
 
 CairoPainter::CairoPainter(int width, int height, Finish finish)
-    : m_width(width), m_height(height), m_finish(std::move(finish)) {
+    : m_width(width), m_height(height), m_finish(std::move(finish)), m_serial(++s_painters) {
     m_clipBounds.push_back({0, 0, width, height});
     SetTransform({});
 }
@@ -110,7 +126,29 @@ void CairoPainter::DrawImage(const Texture2D& texture, Rect src, Rect dst, Color
     if (bounds.empty()) return;
     Placement p;
     if (!Place(texture, src, dst, material, Opaque(tint), p)) return;
-    m_list.Add(ImageCommand{std::move(p.surface), p.toSource, p.quad, alpha}, bounds);
+    AddImage(std::move(p.surface), p.toSource, p.quad, alpha, bounds, &TextureSource::For(texture));
+}
+
+void CairoPainter::AddImage(CairoSurfacePtr surface, const cairo_matrix_t& toSource, const DeviceQuad& quad,
+                            double alpha, PixelBox bounds, TextureSource* copies) {
+    int x = 0, y = 0;
+    if (WholePixels(surface.get(), toSource, quad, x, y)) {
+        m_list.Add(BlitCommand{std::move(surface), x, y, QuadCompositor::Alpha8(alpha)}, bounds);
+        return;
+    }
+    cairo_matrix_t fromSource = toSource;
+    if (copies && cairo_matrix_invert(&fromSource) == CAIRO_STATUS_SUCCESS) {
+        PixelBox whole = PixelBox::Around(quad.data(), quad.size());
+        auto copy = copies->CopyOf(surface, fromSource, QuadCompositor::Alpha8(alpha), whole, m_serial);
+        if (copy) {
+            if (copy->fresh)
+                m_list.AddJob({copy->surface, copy->x, copy->y, ImageCommand{surface, toSource, quad, alpha},
+                               copy->done});
+            m_list.Add(BlitCommand{copy->surface, copy->x, copy->y, 255}, bounds);
+            return;
+        }
+    }
+    m_list.Add(ImageCommand{std::move(surface), toSource, quad, alpha}, bounds);
 }
 
 void CairoPainter::FillRect(Rect dst, Color color) {
@@ -151,7 +189,7 @@ void CairoPainter::DrawText(std::string_view text, const TextStyle& style, Rect 
     cairo_matrix_t toSource = bitmapToDevice;
     if (cairo_matrix_invert(&toSource) != CAIRO_STATUS_SUCCESS) return;
     toSource = SteadyMatrix(toSource, Centre(quad.data(), quad.size()));
-    m_list.Add(ImageCommand{bitmap.surface, toSource, quad, alpha}, bounds);
+    AddImage(bitmap.surface, toSource, quad, alpha, bounds, nullptr);
 }
 
 void CairoPainter::DrawTriangles(const Texture2D* texture, std::span<const Vertex> vertices,

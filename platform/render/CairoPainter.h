@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class TextureSource;
+
 // Records what graphics draw as commands in surface pixels (y down, origin upper-left) and hands
 // the list over when it is destroyed. Textures, filters and text bitmaps are prepared here, on the
 // drawing thread, so that replaying only reads them.
@@ -53,6 +55,9 @@ private:
     bool Place(const Texture2D& texture, Rect src, Rect dst, const Material* material, Color32 tint,
                Placement& out) const;
     void PushClip(std::vector<DevicePoint> polygon);
+    // An image command, as a blit where it needs no sampling or a picture of it is kept in `copies`.
+    void AddImage(CairoSurfacePtr surface, const cairo_matrix_t& toSource, const DeviceQuad& quad,
+                  double alpha, PixelBox bounds, TextureSource* copies);
 
     int m_width{0};
     int m_height{0};
@@ -61,6 +66,7 @@ private:
     std::vector<float> m_opacity{1.0f};
     std::vector<PixelBox> m_clipBounds;
     Finish m_finish;
+    uint64_t m_serial{0};
 };
 
 }  // namespace platform

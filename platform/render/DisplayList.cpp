@@ -1,5 +1,7 @@
 #include "platform/render/DisplayList.h"
 
+#include "platform/render/QuadCompositor.h"
+
 #include <cmath>
 #include <limits>
 
@@ -52,6 +54,11 @@ void ReplayImage(cairo_t* cr, const ImageCommand& c) {
         cairo_paint_with_alpha(cr, c.alpha);
     }
     cairo_restore(cr);
+}
+
+// Scaled or mirrored but not turned: Cairo's own path for these is the quicker one.
+bool Upright(const ImageCommand& c) {
+    return c.toSource.xy == 0 && c.toSource.yx == 0;
 }
 
 void ReplayFill(cairo_t* cr, const FillCommand& c) {
@@ -150,6 +157,63 @@ void ReplayTriangles(cairo_t* cr, const TrianglesCommand& c, PixelBox bounds) {
     cairo_restore(cr);
 }
 
+// The clip as far as the fast image path needs it: a rectangle, or something it cannot follow.
+struct SimpleClip {
+    bool rectangular{true};
+    ClipBox box{};
+};
+
+SimpleClip Narrow(const SimpleClip& outer, const DevicePoint* p, size_t count) {
+    if (!outer.rectangular) return outer;
+    if (count < 3) return {true, {}};
+    bool axisAligned =
+        count == 4 && ((p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x) ||
+                       (p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y));
+    if (!axisAligned) return {false, outer.box};
+    ClipBox b{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::max(p[0].x, p[2].x),
+              std::max(p[0].y, p[2].y)};
+    return {true,
+            {std::max(b.x0, outer.box.x0), std::max(b.y0, outer.box.y0), std::min(b.x1, outer.box.x1),
+             std::min(b.y1, outer.box.y1)}};
+}
+
+// The pixels Cairo is drawing into (the band, or the layer of a mask), when they can be written
+// directly.
+bool DirectTarget(cairo_t* cr, PixelTarget& t, cairo_surface_t*& surface) {
+    surface = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
+        return false;
+    cairo_surface_flush(surface);
+    double ox = 0, oy = 0;
+    cairo_surface_get_device_offset(surface, &ox, &oy);
+    t.pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
+    t.stride = cairo_image_surface_get_stride(surface) / 4;
+    t.width = cairo_image_surface_get_width(surface);
+    t.height = cairo_image_surface_get_height(surface);
+    t.offsetX = static_cast<int>(std::lround(ox));
+    t.offsetY = static_cast<int>(std::lround(oy));
+    return t.pixels != nullptr;
+}
+
+template <class Draw>
+bool DrawDirect(cairo_t* cr, const SimpleClip& clip, Draw&& draw) {
+    if (!clip.rectangular) return false;
+    PixelTarget t;
+    cairo_surface_t* surface = nullptr;
+    if (!DirectTarget(cr, t, surface)) return false;
+    draw(t);
+    cairo_surface_mark_dirty(surface);
+    return true;
+}
+
+void ReplayBlit(cairo_t* cr, const BlitCommand& c) {
+    cairo_save(cr);
+    cairo_set_source_surface(cr, c.source.get(), c.x, c.y);
+    Paint(cr, c.alpha8 / 255.0);
+    cairo_restore(cr);
+}
+
 void PopMask(cairo_t* cr, const MaskCommand& m) {
     cairo_pattern_t* content = cairo_pop_group(cr);
     cairo_pattern_t* mask = nullptr;
@@ -208,10 +272,37 @@ PixelBox PixelBox::Around(const DevicePoint* points, size_t count) {
             clampInt(std::ceil(y1))};
 }
 
+void DisplayList::RunJob(size_t index) const {
+    const CopyJob& job = m_jobs[index];
+    cairo_surface_t* s = job.target.get();
+    if (Upright(job.image)) {
+        // Device coordinates stay those of the frame, so the copy samples exactly as a direct draw.
+        cairo_surface_set_device_offset(s, -job.x, -job.y);
+        cairo_t* cr = cairo_create(s);
+        ReplayImage(cr, job.image);
+        cairo_destroy(cr);
+        cairo_surface_set_device_offset(s, 0, 0);
+    } else {
+        cairo_surface_flush(s);
+        PixelTarget t;
+        t.pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+        t.stride = cairo_image_surface_get_stride(s) / 4;
+        t.width = cairo_image_surface_get_width(s);
+        t.height = cairo_image_surface_get_height(s);
+        t.offsetX = -job.x;
+        t.offsetY = -job.y;
+        ClipBox all{double(job.x), double(job.y), double(job.x + t.width), double(job.y + t.height)};
+        QuadCompositor::Draw(t, job.y, job.y + t.height, all, job.image.source.get(), job.image.toSource,
+                             job.image.quad, job.image.alpha);
+        cairo_surface_mark_dirty(s);
+    }
+    if (job.done) job.done->store(true, std::memory_order_release);
+}
+
 void DisplayList::Add(DrawCommand command, PixelBox bounds) {
-    bool draws = std::holds_alternative<ImageCommand>(command) ||
-                 std::holds_alternative<FillCommand>(command) ||
-                 std::holds_alternative<TrianglesCommand>(command);
+    bool draws = !std::holds_alternative<ClipCommand>(command) &&
+                 !std::holds_alternative<MaskCommand>(command) &&
+                 !std::holds_alternative<PopClipCommand>(command);
     if (draws) ++m_drawCount;
     m_commands.push_back(std::move(command));
     m_bounds.push_back(bounds);
@@ -219,12 +310,38 @@ void DisplayList::Add(DrawCommand command, PixelBox bounds) {
 
 void DisplayList::Replay(cairo_t* cr, PixelBox band) const {
     std::vector<const MaskCommand*> clips;  // null for plain clips
+    std::vector<SimpleClip> simple{
+        {true, {double(band.x0), double(band.y0), double(band.x1), double(band.y1)}}};
+    auto pop = [&] {
+        if (clips.back())
+            PopMask(cr, *clips.back());
+        else
+            cairo_restore(cr);
+        clips.pop_back();
+        simple.pop_back();
+    };
     for (size_t i = 0; i < m_commands.size(); ++i) {
         const PixelBox& bounds = m_bounds[i];
         bool visible = bounds.Intersects(band);
         std::visit(Overloaded{
                        [&](const ImageCommand& c) {
-                           if (visible) ReplayImage(cr, c);
+                           if (!visible) return;
+                           PixelBox rows = bounds.Intersect(band);
+                           bool done =
+                               !Upright(c) && DrawDirect(cr, simple.back(), [&](const PixelTarget& t) {
+                                   QuadCompositor::Draw(t, rows.y0, rows.y1, simple.back().box,
+                                                        c.source.get(), c.toSource, c.quad, c.alpha);
+                               });
+                           if (!done) ReplayImage(cr, c);
+                       },
+                       [&](const BlitCommand& c) {
+                           if (!visible) return;
+                           PixelBox rows = bounds.Intersect(band);
+                           bool done = DrawDirect(cr, simple.back(), [&](const PixelTarget& t) {
+                               QuadCompositor::Blit(t, rows.y0, rows.y1, simple.back().box, c.source.get(),
+                                                    c.x, c.y, c.alpha8);
+                           });
+                           if (!done) ReplayBlit(cr, c);
                        },
                        [&](const FillCommand& c) {
                            if (visible) ReplayFill(cr, c);
@@ -237,6 +354,7 @@ void DisplayList::Replay(cairo_t* cr, PixelBox band) const {
                            AddPolygon(cr, c.polygon.data(), c.polygon.size());
                            cairo_clip(cr);
                            clips.push_back(nullptr);
+                           simple.push_back(Narrow(simple.back(), c.polygon.data(), c.polygon.size()));
                        },
                        [&](const MaskCommand& c) {
                            cairo_save(cr);
@@ -246,25 +364,16 @@ void DisplayList::Replay(cairo_t* cr, PixelBox band) const {
                            }
                            cairo_push_group(cr);
                            clips.push_back(&c);
+                           simple.push_back(c.inverted ? simple.back()
+                                                       : Narrow(simple.back(), c.quad.data(), c.quad.size()));
                        },
                        [&](const PopClipCommand&) {
-                           if (clips.empty()) return;
-                           if (clips.back())
-                               PopMask(cr, *clips.back());
-                           else
-                               cairo_restore(cr);
-                           clips.pop_back();
+                           if (!clips.empty()) pop();
                        },
                    },
                    m_commands[i]);
     }
-    while (!clips.empty()) {
-        if (clips.back())
-            PopMask(cr, *clips.back());
-        else
-            cairo_restore(cr);
-        clips.pop_back();
-    }
+    while (!clips.empty()) pop();
 }
 
 }  // namespace platform

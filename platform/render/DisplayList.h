@@ -5,7 +5,9 @@
 #include <cairo.h>
 
 #include <array>
+#include <atomic>
 #include <cstddef>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -50,6 +52,14 @@ struct ImageCommand {
     double alpha{1};
 };
 
+// A surface drawn unscaled with its upper-left pixel at device (x, y).
+struct BlitCommand {
+    CairoSurfacePtr source;
+    int x{0};
+    int y{0};
+    unsigned alpha8{255};
+};
+
 struct FillCommand {
     DeviceQuad quad{};
     Color color{};  // straight alpha, opacity included
@@ -83,8 +93,18 @@ struct MaskCommand {
 
 struct PopClipCommand {};
 
-using DrawCommand =
-    std::variant<ImageCommand, FillCommand, TrianglesCommand, ClipCommand, MaskCommand, PopClipCommand>;
+using DrawCommand = std::variant<ImageCommand, BlitCommand, FillCommand, TrianglesCommand, ClipCommand,
+                                 MaskCommand, PopClipCommand>;
+
+// An image drawn once into a surface of its own before the frame replays, so that later frames can
+// blit it; `x`, `y`: the device pixel at the surface's upper-left corner.
+struct CopyJob {
+    CairoSurfacePtr target;
+    int x{0};
+    int y{0};
+    ImageCommand image;
+    std::shared_ptr<std::atomic<bool>> done;  // set once the copy holds its pixels
+};
 
 // What a painter recorded for one frame. Replaying only reads it, so several threads may replay one
 // list into disjoint bands of the same pixels at once.
@@ -100,8 +120,14 @@ public:
     // Draws into `cr` (identity matrix, device pixels); commands missing `band` are skipped.
     void Replay(cairo_t* cr, PixelBox band) const;
 
+    // Jobs run, each once and in any order or at once, before the first replay.
+    void AddJob(CopyJob job) { m_jobs.push_back(std::move(job)); }
+    size_t jobCount() const { return m_jobs.size(); }
+    void RunJob(size_t index) const;
+
 private:
     std::vector<DrawCommand> m_commands;
+    std::vector<CopyJob> m_jobs;
     std::vector<PixelBox> m_bounds;
     size_t m_drawCount{0};
 };

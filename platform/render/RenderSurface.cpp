@@ -37,6 +37,8 @@ struct RenderSurface::Impl {
         if (!surface || list.empty()) return;
         BandPool& pool = BandPool::Shared();
         int parallelism = threads > 0 ? threads : pool.threadCount() + 1;
+        pool.Run(static_cast<int>(list.jobCount()), parallelism,
+                 [&](int i) { list.RunJob(static_cast<size_t>(i)); });
         if (parallelism <= 1 || list.drawCount() < kMinCommandsForBands || height < 2 * parallelism) {
             cairo_t* cr = cairo_create(surface.get());
             list.Replay(cr, {0, 0, width, height});

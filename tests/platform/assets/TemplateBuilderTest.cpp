@@ -272,8 +272,9 @@ TEST_F(TemplateBuilderTest, EachInstanceIsAnIndependentCopy) {
     EXPECT_EQ(b->title.get(), second->Find("Top/Title"));
 
     first->Find("Top/Title")->GetComponent<TplLabel>()->text = "changed";
+    Ref<Node> firstTitle = a->title;
     first->DestroyImmediate();
-    EXPECT_FALSE(a->title);
+    EXPECT_FALSE(firstTitle);
     EXPECT_EQ(b->label->text, "Hi");
     EXPECT_EQ(b->items[1].get(), second->Find("List/B"));
 }

@@ -20,8 +20,8 @@ class ComponentLifecycleTest : public ::testing::Test {
 protected:
     void Tick() { runtime.Tick(1.0 / 64); }
 
+    Journal journal;  // outlives the runtime, whose teardown still records
     Runtime runtime;
-    Journal journal;
 };
 
 TEST_F(ComponentLifecycleTest, HooksRunInTheDocumentedOrder) {

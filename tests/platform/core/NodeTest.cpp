@@ -35,8 +35,8 @@ void ExpectNear(Vec2 expected, Vec2 actual, const std::string& what) {
 
 class NodeTest : public ::testing::Test {
 protected:
+    std::vector<std::string> journal;  // outlives the runtime, whose teardown still records
     Runtime runtime;
-    std::vector<std::string> journal;
 };
 
 TEST_F(NodeTest, EffectiveActiveFollowsEveryAncestor) {
@@ -60,7 +60,7 @@ TEST_F(NodeTest, EffectiveActiveFollowsEveryAncestor) {
         EXPECT_EQ(b->activeInHierarchy(), s.b);
         EXPECT_EQ(c->activeInHierarchy(), s.c);
     }
-    Node* detached = Node::NewDetached("D").get();
+    auto detached = Node::NewDetached("D");
     EXPECT_TRUE(detached->activeSelf());
     EXPECT_FALSE(detached->activeInHierarchy());
 }

@@ -39,8 +39,8 @@ protected:
         return out;
     }
 
+    Journal journal;  // outlives the runtime, whose teardown still records
     Runtime runtime;
-    Journal journal;
 };
 
 TEST_F(SceneManagerTest, SingleLoadReplacesAndAdditiveLoadAdds) {

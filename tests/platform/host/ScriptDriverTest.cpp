@@ -13,6 +13,14 @@
 #include "platform/core/Runtime.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/ScriptParser.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventHandlers.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/PointerEventData.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 namespace {
@@ -47,15 +55,43 @@ protected:
     }
 };
 
-class HostScriptDriver : public ::testing::Test {
+// A headless runtime with a temporary data folder (holding pages/p1.json) and shots folder.
+class ScriptRunFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
+    explicit ScriptRunFixture(Vec2 screen = HeadlessHost::kDefaultScreen)
+        : m_host(m_runtime, 1.0 / 64.0, screen) {
         char pattern[] = "/tmp/host-driver-XXXXXX";
-        ASSERT_TRUE(mkdtemp(pattern));
-        m_dir = pattern;
+        if (mkdtemp(pattern)) m_dir = pattern;
         fs::create_directories(m_dir / "data" / "pages");
         std::ofstream(m_dir / "data" / "pages" / "p1.json") << "{}";
+    }
+    ~ScriptRunFixture() override {
+        Clock::UseSystem();
+        fs::remove_all(m_dir);
+    }
 
+    ScriptResult Play(std::string_view text) {
+        std::string error;
+        auto script = ScriptParser::Parse(text, "t.script", error);
+        EXPECT_TRUE(script) << error;
+        if (!script) return {false, 0, error};
+        return m_host.Run(&*script, {(m_dir / "data").string(), (m_dir / "shots").string()});
+    }
+    void ExpectFailure(std::string_view text, int line, std::string_view message) {
+        ScriptResult result = Play(text);
+        EXPECT_FALSE(result.ok) << text;
+        EXPECT_EQ(result.line, line) << text;
+        EXPECT_EQ(result.message, message);
+    }
+
+    Runtime m_runtime;
+    HeadlessHost m_host;
+    fs::path m_dir;
+};
+
+class HostScriptDriver : public ScriptRunFixture {
+protected:
+    void SetUp() override {
         Node* canvas = Node::New("Canvas");
         canvas->rectTransform().SetSizeDelta({1080, 1920});
         canvas->rectTransform().SetAnchoredPosition({540, 960});
@@ -68,22 +104,7 @@ protected:
         later->AddComponent<DelayedShow>();
         Node::New("Popup", later)->SetActive(false);
     }
-    void TearDown() override {
-        Clock::UseSystem();
-        fs::remove_all(m_dir);
-    }
 
-    ScriptResult Play(std::string_view text) {
-        std::string error;
-        auto script = ScriptParser::Parse(text, "t.script", error);
-        EXPECT_TRUE(script) << error;
-        if (!script) return {false, 0, error};
-        return m_host.Run(&*script, {(m_dir / "data").string(), (m_dir / "shots").string()});
-    }
-
-    Runtime m_runtime;
-    HeadlessHost m_host{m_runtime};
-    fs::path m_dir;
     InputProbe* m_probe{nullptr};
 };
 
@@ -188,6 +209,133 @@ TEST_F(HostScriptDriver, RuntimeQuitDuringAWaitEndsTheRunNormally) {
     ScriptResult result = Play("wait 5\nexpect-active Canvas/Nope");
     EXPECT_TRUE(result.ok) << result.message;
     EXPECT_EQ(m_runtime.time().frameCount, 10);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Counts drag events and where the pointer went, in screen pixels.
+class DragProbe : public Component, public BeginDragHandler, public DragHandler, public EndDragHandler {
+public:
+    int begins{0};
+    int drags{0};
+    int ends{0};
+    Vec2 press{};
+    Vec2 release{};
+
+    void OnBeginDrag(const PointerEventData& data) override {
+        ++begins;
+        press = data.pressPosition;
+    }
+    void OnDrag(const PointerEventData&) override { ++drags; }
+    void OnEndDrag(const PointerEventData& data) override {
+        ++ends;
+        release = data.position;
+    }
+};
+
+// A half-size screen (540 × 960 pixels) showing a 1080 × 1920 canvas: a button with a label, a
+// covered image, an empty spot, a drag pad and a text field.
+class HostScriptPointer : public ScriptRunFixture {
+protected:
+    HostScriptPointer() : ScriptRunFixture({540, 960}) {}
+
+    void SetUp() override {
+        Node* canvas = Node::New("Canvas");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>();
+
+        Node* button = Place("Button", canvas, {0, 400}, {400, 150});
+        button->AddComponent<Image>();
+        Node* label = Place("Label", button, {}, {300, 100});
+        m_label = label->AddComponent<Text>();
+        m_label->SetText("Tap me");
+        button->AddComponent<Button>()->onClick.AddListener([this] {
+            ++m_clicks;
+            m_label->SetText("Tapped " + std::to_string(m_clicks));
+        });
+
+        Place("Under", canvas, {}, {300, 300})->AddComponent<Image>();
+        Place("Cover", canvas, {}, {200, 200})->AddComponent<Image>();
+        Place("Empty", canvas, {300, -300}, {50, 50});
+
+        Node* pad = Place("Pad", canvas, {0, -500}, {600, 300});
+        pad->AddComponent<Image>();
+        m_drag = pad->AddComponent<DragProbe>();
+
+        Node* field = Place("Field", canvas, {0, 700}, {600, 120});
+        field->AddComponent<Image>();
+        Text* fieldText = Place("Text", field, {}, {580, 100})->AddComponent<Text>();
+        field->AddComponent<InputField>()->SetTextComponent(fieldText);
+    }
+
+    static Node* Place(const char* name, Node* parent, Vec2 position, Vec2 size) {
+        Node* node = Node::New(name, parent);
+        node->rectTransform().SetAnchoredPosition(position);
+        node->rectTransform().SetSizeDelta(size);
+        return node;
+    }
+
+    Text* m_label{nullptr};
+    int m_clicks{0};
+    DragProbe* m_drag{nullptr};
+};
+
+TEST_F(HostScriptPointer, TapClicksThroughTheEventSystemAndTextIsChecked) {
+    ScriptResult result = Play(
+        "frames 1\n"
+        "expect-text Canvas/Button/Label \"Tap me\"\n"
+        "tap Canvas/Button\n"
+        "expect-text Canvas/Button/Label \"Tapped 1\"\n"
+        "tap Canvas/Button/Label\n");
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(m_clicks, 2);
+    ExpectFailure("expect-text Canvas/Button/Label \"Tapped 3\"", 1,
+                  "t.script:1: expect-text Canvas/Button/Label \"Tapped 3\": shows \"Tapped 2\"");
+    ExpectFailure("expect-text Canvas/Button x", 1,
+                  "t.script:1: expect-text Canvas/Button x: 'Canvas/Button' shows no text");
+}
+
+TEST_F(HostScriptPointer, TapFailsWhereThePointerWouldNotReachTheNode) {
+    ExpectFailure("frames 1\ntap Canvas/Under", 2,
+                  "t.script:2: tap Canvas/Under: 'Canvas/Under' is covered by 'Canvas/Cover'");
+    ExpectFailure("tap Canvas/Empty", 1,
+                  "t.script:1: tap Canvas/Empty: nothing at the centre of 'Canvas/Empty' takes the pointer");
+    EXPECT_TRUE(Play("tap Canvas/Cover").ok);
+    EXPECT_EQ(m_clicks, 0);
+}
+
+TEST_F(HostScriptPointer, DragMovesByCanvasUnitsOverItsDuration) {
+    long before = m_runtime.time().frameCount;
+    ASSERT_TRUE(Play("drag Canvas/Pad 200 -100 0.25").ok);
+    EXPECT_EQ(m_drag->begins, 1);
+    EXPECT_EQ(m_drag->ends, 1);
+    // Canvas units are two pixels each here; the pad's centre is at (270, 230) pixels.
+    EXPECT_EQ(m_drag->press, (Vec2{270, 230}));
+    EXPECT_EQ(m_drag->release, (Vec2{370, 180}));
+    long frames = m_runtime.time().frameCount - before;
+    EXPECT_GE(frames, 16 + 2) << "press, a quarter second of moves, release";
+    EXPECT_LE(frames, 17 + 2);
+    EXPECT_GE(m_drag->drags, 15);
+}
+
+TEST_F(HostScriptPointer, TypedTextAndKeysEditTheFocusedField) {
+    ASSERT_TRUE(Play("tap Canvas/Field\ntype \"hi 你好\"\nkey Backspace\nkey Left\ntype !").ok);
+    ASSERT_TRUE(Play("expect-text Canvas/Field \"hi !你\"").ok);
+}
+
+TEST_F(HostScriptPointer, DumpCarriesTheShownText) {
+    ASSERT_TRUE(Play("tap Canvas/Button\ndump ui.json").ok);
+    std::ifstream in(m_dir / "shots" / "ui.json");
+    auto json = nlohmann::json::parse(in);
+    const auto& button = json["scenes"][0]["roots"][0]["children"][0];
+    EXPECT_EQ(button["path"], "Canvas/Button");
+    EXPECT_EQ(button["rect"], nlohmann::json({340, 1285, 400, 150}));
+    EXPECT_FALSE(button.contains("text"));
+    EXPECT_EQ(button["children"][0]["text"], "Tapped 1");
 }
 
 }  // namespace

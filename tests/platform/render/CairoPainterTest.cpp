@@ -264,34 +264,65 @@ void DrawBusyScene(Painter& p, const Texture2D& photo, const Texture2D& mask,
     p.DrawTriangles(&photo, strip, nullptr);
 }
 
-TEST_F(CairoPainterTest, BandedDrawingMatchesASinglePassExactly) {
-    auto photo = Texture2D::Create(16, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            photo->SetPixel32(
-                x, y, {uint8_t(x * 16), uint8_t(y * 16), uint8_t((x ^ y) * 16), uint8_t(128 + x * 8)});
-    photo->Apply();
-    auto mask = Texture2D::Create(8, 8);
-    for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) mask->SetPixel32(x, y, {0, 0, 0, uint8_t((x + y) * 18)});
-    mask->Apply();
-
-    auto render = [&](int threads) {
-        RenderSurface surface(300, 400);
-        surface.SetThreadCount(threads);
-        surface.Clear({0.9f, 0.9f, 0.85f, 1});
-        std::vector<std::shared_ptr<void>> texts(8);
-        {
-            auto p = surface.BeginPaint();
-            DrawBusyScene(*p, *photo, *mask, texts);
-        }
-        return surface.ReadAll();
-    };
-    auto single = render(1);
-    for (int threads : {3, 8}) {
-        auto banded = render(threads);
-        EXPECT_TRUE(SamePixels(*banded, *single)) << threads << " threads";
+struct BusyTextures {
+    TexturePtr photo = Texture2D::Create(16, 16);
+    TexturePtr mask = Texture2D::Create(8, 8);
+    BusyTextures() {
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                photo->SetPixel32(
+                    x, y, {uint8_t(x * 16), uint8_t(y * 16), uint8_t((x ^ y) * 16), uint8_t(128 + x * 8)});
+        photo->Apply();
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) mask->SetPixel32(x, y, {0, 0, 0, uint8_t((x + y) * 18)});
+        mask->Apply();
     }
+};
+
+TexturePtr RenderBusyScene(int threads, const BusyTextures& t) {
+    RenderSurface surface(300, 400);
+    surface.SetThreadCount(threads);
+    surface.Clear({0.9f, 0.9f, 0.85f, 1});
+    std::vector<std::shared_ptr<void>> texts(8);
+    {
+        auto p = surface.BeginPaint();
+        DrawBusyScene(*p, *t.photo, *t.mask, texts);
+    }
+    return surface.ReadAll();
+}
+
+TEST_F(CairoPainterTest, BandedDrawingMatchesASinglePassExactly) {
+    auto single = RenderBusyScene(1, BusyTextures());
+    for (int threads : {3, 8})
+        EXPECT_TRUE(SamePixels(*RenderBusyScene(threads, BusyTextures()), *single)) << threads;
+    // Drawn again, the same images come from the pictures kept of them: still the same pixels.
+    BusyTextures kept;
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_TRUE(SamePixels(*RenderBusyScene(frame == 0 ? 1 : 8, kept), *single)) << "frame " << frame;
+}
+
+TEST_F(CairoPainterTest, KeptPicturesFollowTextureChangesAndWholePixelMoves) {
+    auto draw = [&](const Texture2D& t, Vec2 at) {
+        return Paint(40, 40, [&](Painter& p) {
+            p.SetTransform(Affine2D::Translation(at) * Affine2D::Rotation(30));
+            p.DrawImage(t, {0, 0, 4, 4}, {-8, -8, 16, 16}, {1, 1, 1, 0.8f}, nullptr);
+        });
+    };
+    auto texture = SolidTexture(4, 4, kRed);
+    for (int i = 0; i < 3; ++i) draw(*texture, {15.25f, 15.5f});
+    // Moved by whole pixels: the kept picture lands where a fresh draw would put the same pixels.
+    auto fresh = SolidTexture(4, 4, kRed);
+    EXPECT_TRUE(SamePixels(*draw(*texture, {21.25f, 18.5f}), *draw(*fresh, {21.25f, 18.5f}), 1));
+    // Changed and applied: the next frame shows the new texels.
+    texture->Fill(kBlue);
+    texture->Apply();
+    EXPECT_TRUE(Near(draw(*texture, {15.25f, 15.5f})->GetPixel32(15, 15), {0, 0, 255, 204}));
+    // Fading it (another alpha) is drawn afresh, not from the picture of the opaque one.
+    auto faded = Paint(40, 40, [&](Painter& p) {
+        p.SetTransform(Affine2D::Translation({15.25f, 15.5f}) * Affine2D::Rotation(30));
+        p.DrawImage(*texture, {0, 0, 4, 4}, {-8, -8, 16, 16}, {1, 1, 1, 0.4f}, nullptr);
+    });
+    EXPECT_TRUE(Near(faded->GetPixel32(15, 15), {0, 0, 255, 102}));
 }
 
 }  // namespace

@@ -51,15 +51,17 @@ inline constexpr Color32 kClear{0, 0, 0, 0};
 
 namespace platform {
 
-// Equal pixels, or where and how much two pictures differ.
-inline ::testing::AssertionResult SamePixels(const Texture2D& a, const Texture2D& b) {
+// Equal pixels (each channel within `tolerance`), or where and how much two pictures differ.
+inline ::testing::AssertionResult SamePixels(const Texture2D& a, const Texture2D& b, int tolerance = 0) {
     if (a.width() != b.width() || a.height() != b.height())
         return ::testing::AssertionFailure() << "sizes differ";
     int count = 0, worst = 0, firstX = -1, firstY = -1;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             Color32 p = a.GetPixel32(x, y), q = b.GetPixel32(x, y);
-            if (p == q) continue;
+            int d = std::max(
+                {std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+            if (d <= tolerance) continue;
             if (count++ == 0) firstX = x, firstY = y;
             worst = std::max(
                 {worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});

@@ -79,8 +79,8 @@ public:  // the tables' actions reach the fixture
     }
     bool Running(RoutineHandle h) { return runtime.Service<RoutineScheduler>().IsRunning(h); }
 
+    Journal journal;  // outlives the runtime, whose teardown still records
     Runtime runtime;
-    Journal journal;
     Node* node{nullptr};
     Host* host{nullptr};
 };

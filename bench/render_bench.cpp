@@ -1,0 +1,135 @@
+// Frame cost of a busy screen: 100 images (half of them turned) and 30 texts on a 1080 × 1920
+// frame, against copying that frame once. The ratio is the figure to watch; absolute times depend
+// on the machine and on what else it is doing.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/render/Painter.h"
+#include "platform/render/RenderSurface.h"
+
+namespace {
+
+using namespace platform;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+
+struct Scene {
+    std::vector<TexturePtr> textures;
+    std::vector<std::shared_ptr<void>> textCaches = std::vector<std::shared_ptr<void>>(30);
+    std::vector<std::string> texts;
+
+    Scene() {
+        // Sticker-sized art with soft alpha edges, like the decorations on a page.
+        for (int k = 0; k < 10; ++k) {
+            auto t = Texture2D::Create(256, 256);
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < 256; ++x) {
+                    int dx = x - 128, dy = y - 128;
+                    int edge = std::clamp(255 - (dx * dx + dy * dy - 100 * 100) / 40, 0, 255);
+                    t->SetPixel32(x, y, {uint8_t(x + k * 20), uint8_t(y), uint8_t(k * 25), uint8_t(edge)});
+                }
+            t->Apply();
+            textures.push_back(t);
+        }
+        const char* words[] = {"Morning walk", "今天的心情",        "お散歩の日",   "Coins +120",
+                               "签到第 7 天",  "Household account", "Dinner 45.50", "ペットの庭"};
+        for (int i = 0; i < 30; ++i) texts.push_back(std::string(words[i % 8]) + " " + std::to_string(i));
+    }
+
+    // `motion` moves and turns every image a little, so that nothing drawn before can be reused.
+    void Draw(Painter& p, float motion) {
+        for (int i = 0; i < 100; ++i) {
+            float x = 90.0f + (i * 211) % 900 + motion * 0.37f,
+                  y = 120.0f + (i * 337) % 1700 + motion * 0.21f;
+            float size = 64.0f + (i * 37) % 96;
+            float angle = i % 2 ? 7.0f + (i * 29) % 160 + motion * 0.3f : 0.0f;
+            p.SetTransform(Affine2D::Translation({x, y}) * Affine2D::Rotation(angle));
+            p.DrawImage(*textures[i % textures.size()], {0, 0, 256, 256}, {-size / 2, -size / 2, size, size},
+                        Color::White(), nullptr);
+        }
+        TextStyle style;
+        style.fontSize = 40;
+        for (int i = 0; i < 30; ++i) {
+            p.SetTransform(Affine2D::Translation({60.0f + (i % 2) * 420, 60.0f + i * 60}));
+            p.DrawText(texts[i], style, {0, 0, 560, 56}, {0.15f, 0.1f, 0.1f, 1}, textCaches[i]);
+        }
+    }
+};
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double Seconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+// threads: 1 = a single pass, 0 = the shared band pool.
+void Frame(benchmark::State& state, int threads, bool moving) {
+    Scene scene;
+    RenderSurface surface(kWidth, kHeight);
+    surface.SetThreadCount(threads);
+    std::vector<uint8_t> copy(static_cast<size_t>(surface.stride()) * kHeight);
+    float motion = 0;
+    auto drawFrame = [&] {
+        if (moving) motion += 1;
+        surface.Clear({0.96f, 0.94f, 0.9f, 1});
+        auto painter = surface.BeginPaint();
+        scene.Draw(*painter, motion);
+    };
+    // The first frames of a screen convert its textures and lay out its texts.
+    drawFrame();
+    drawFrame();
+    std::vector<double> frames, copies;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        drawFrame();
+        auto t1 = Clock::now();
+        std::memcpy(copy.data(), surface.pixels(), copy.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        frames.push_back(Seconds(t0, t1));
+        copies.push_back(Seconds(t1, t2));
+    }
+    double frame = Median(frames), once = Median(copies);
+    state.counters["frame_ms"] = frame * 1e3;
+    state.counters["copy_ms"] = once * 1e3;
+    state.counters["frame_per_copy"] = once > 0 ? frame / once : 0;
+}
+
+// A screen redrawn because something small changed: the images stand where they stood.
+void BM_StillFrame(benchmark::State& state) {
+    Frame(state, 0, false);
+}
+void BM_StillFrameSinglePass(benchmark::State& state) {
+    Frame(state, 1, false);
+}
+// Every image on the move at once, as in a transition.
+void BM_MovingFrame(benchmark::State& state) {
+    Frame(state, 0, true);
+}
+void BM_MovingFrameSinglePass(benchmark::State& state) {
+    Frame(state, 1, true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_StillFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StillFrameSinglePass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MovingFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MovingFrameSinglePass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Not redrawing an unchanged screen at all is the screen renderer's part (platform/ui); it is
+// measured here once it draws through RenderSurface on main.
+
+BENCHMARK_MAIN();

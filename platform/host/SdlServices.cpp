@@ -1,0 +1,23 @@
+#include "platform/host/SdlServices.h"
+
+#include "platform/audio/AudioEvents.h"
+#include "platform/core/Runtime.h"
+#include "platform/host/SdlAudioBackend.h"
+#include "platform/host/SdlClipboard.h"
+#include "platform/services/Clipboard.h"
+#include "platform/services/FolderGallery.h"
+#include "platform/services/Gallery.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/services/XdgOpenLauncher.h"
+
+namespace platform {
+
+void SdlServices::Install(Runtime& runtime) {
+    runtime.Service<Clipboard>().SetBackend(std::make_unique<SdlClipboard>());
+    runtime.Service<UrlOpener>().SetLauncher(std::make_unique<XdgOpenLauncher>());
+    runtime.Service<Gallery>().SetBackend(std::make_unique<FolderGallery>());
+    // Without a device the recording backend stays: the application runs silently.
+    if (auto device = SdlAudioBackend::Open()) runtime.Service<AudioEvents>().SetBackend(std::move(device));
+}
+
+}  // namespace platform

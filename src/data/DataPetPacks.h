@@ -1,0 +1,6 @@
+#pragma once
+
+#include "data/ConfigTable.h"
+#include "data/DataPetPack.h"
+
+class DataPetPacks : public ConfigTable<DataPetPack, DataPetPacks> {};

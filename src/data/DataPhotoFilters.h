@@ -1,0 +1,6 @@
+#pragma once
+
+#include "data/ConfigTable.h"
+#include "data/DataPhotoFilter.h"
+
+class DataPhotoFilters : public ConfigTable<DataPhotoFilter, DataPhotoFilters> {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "data/ConfigTable.h"
+#include "data/DataTextColor.h"
+
+class DataTextColors : public ConfigTable<DataTextColor, DataTextColors> {};

@@ -1,0 +1,208 @@
+#include "data/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
+        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
+        if (x != y) return false;
+    }
+    return true;
+}
+
+void SetFault(NumberText::Fault* fault, NumberText::Fault value) {
+    if (fault) *fault = value;
+}
+
+// Where the first significant digit sits relative to the decimal point, exponent included;
+// negative means the value is below one.
+int64_t DecimalMagnitude(std::string_view text) {
+    size_t i = text.empty() || text[0] != '-' ? 0 : 1;
+    int64_t beforePoint = 0;
+    int64_t leadingZerosAfterPoint = 0;
+    bool seenPoint = false, seenSignificant = false;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        char c = text[i];
+        if (c == '.') {
+            seenPoint = true;
+        } else if (!seenPoint) {
+            if (c != '0' || seenSignificant) {
+                seenSignificant = true;
+                ++beforePoint;
+            }
+        } else if (!seenSignificant) {
+            if (c == '0')
+                ++leadingZerosAfterPoint;
+            else
+                seenSignificant = true;
+        }
+    }
+    int64_t exponent = 0;
+    if (i < text.size()) {
+        std::string_view e = text.substr(i + 1);
+        if (!e.empty() && e[0] == '+') e.remove_prefix(1);
+        auto r = std::from_chars(e.data(), e.data() + e.size(), exponent);
+        if (r.ec == std::errc::result_out_of_range) exponent = e[0] == '-' ? INT32_MIN : INT32_MAX;
+    }
+    return (beforePoint > 0 ? beforePoint : -leadingZerosAfterPoint) + exponent;
+}
+
+bool IsDoubleGrammar(std::string_view text) {
+    size_t i = 0;
+    if (i < text.size() && text[i] == '-') ++i;
+    size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        size_t expDigits = 0;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    return i == text.size();
+}
+
+template <class T>
+std::string Shortest(T value) {
+    char buffer[64];
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, r.ptr);
+}
+
+// Shortest digits, written out in full between 1e-5 and 1e15 and with an exponent outside,
+// so that ordinary amounts read as people write them ("100000", not "1e+05").
+template <class T>
+std::string ShortestFloat(T value) {
+    if (!std::isfinite(value)) return Shortest(value);
+    T magnitude = std::fabs(value);
+    bool fixed = magnitude == 0 || (magnitude >= static_cast<T>(1e-5) && magnitude < static_cast<T>(1e15));
+    char buffer[400];
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, value,
+                           fixed ? std::chars_format::fixed : std::chars_format::scientific);
+    return std::string(buffer, r.ptr);
+}
+
+std::optional<std::string> WithPoint(std::string text) {
+    if (text.find_first_of("in") != std::string::npos) return std::nullopt;  // inf, nan
+    if (text.find('.') != std::string::npos) return text;
+    size_t e = text.find('e');
+    if (e == std::string::npos) return text + ".0";
+    text.insert(e, ".0");
+    return text;
+}
+
+}  // namespace
+
+std::optional<int64_t> NumberText::ParseInt64(std::string_view text, Fault* fault) {
+    SetFault(fault, Fault::None);
+    size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (start == text.size()) {
+        SetFault(fault, Fault::Format);
+        return std::nullopt;
+    }
+    for (size_t i = start; i < text.size(); ++i) {
+        if (!IsDigit(text[i])) {
+            SetFault(fault, Fault::Format);
+            return std::nullopt;
+        }
+    }
+    int64_t value = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec != std::errc()) {
+        SetFault(fault, Fault::Range);
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<double> NumberText::ParseDouble(std::string_view text, Fault* fault) {
+    SetFault(fault, Fault::None);
+    if (!IsDoubleGrammar(text)) {
+        SetFault(fault, Fault::Format);
+        return std::nullopt;
+    }
+    double value = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (DecimalMagnitude(text) < 0) return text[0] == '-' ? -0.0 : 0.0;
+        SetFault(fault, Fault::Range);
+        return std::nullopt;
+    }
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size()) {
+        SetFault(fault, Fault::Format);
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string_view NumberText::Trim(std::string_view text) {
+    const char* blanks = " \t\r\n\f\v";
+    size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+std::optional<int64_t> NumberText::ParseInt64Text(std::string_view text) {
+    text = Trim(text);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+    return ParseInt64(text);
+}
+
+std::optional<double> NumberText::ParseDoubleText(std::string_view text) {
+    text = Trim(text);
+    if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+    if (EqualsIgnoreCase(text, "Infinity")) return std::numeric_limits<double>::infinity();
+    if (EqualsIgnoreCase(text, "-Infinity")) return -std::numeric_limits<double>::infinity();
+    if (EqualsIgnoreCase(text, "NaN")) return std::numeric_limits<double>::quiet_NaN();
+    return ParseDouble(text);
+}
+
+std::optional<bool> NumberText::ParseBoolText(std::string_view text) {
+    text = Trim(text);
+    if (EqualsIgnoreCase(text, "true")) return true;
+    if (EqualsIgnoreCase(text, "false")) return false;
+    return std::nullopt;
+}
+
+std::string NumberText::Format(int64_t value) {
+    return Shortest(value);
+}
+std::string NumberText::Format(uint64_t value) {
+    return Shortest(value);
+}
+std::string NumberText::Format(double value) {
+    return ShortestFloat(value);
+}
+std::string NumberText::Format(float value) {
+    return ShortestFloat(value);
+}
+std::optional<std::string> NumberText::FormatJson(double value) {
+    return WithPoint(ShortestFloat(value));
+}
+std::optional<std::string> NumberText::FormatJson(float value) {
+    return WithPoint(ShortestFloat(value));
+}
+
+std::optional<int64_t> NumberText::RoundToInt64(double value) {
+    if (std::isnan(value)) return std::nullopt;
+    double rounded = std::nearbyint(value);
+    // 2^63 is exactly representable; anything at or above it does not fit.
+    if (rounded < -9223372036854775808.0 || rounded >= 9223372036854775808.0) return std::nullopt;
+    return static_cast<int64_t>(rounded);
+}
