@@ -6,7 +6,6 @@
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/services/FileName.h"
 
 namespace platform {
 namespace {
@@ -21,7 +20,11 @@ std::string RelativePath(std::string_view path) {
     std::string_view remaining = rest;
     while (true) {
         size_t slash = remaining.find('/');
-        if (!FileName::IsSafe(remaining.substr(0, slash))) return "";
+        // Event names may hold blanks ("UI_Click 2"); each part must still stay inside the root.
+        std::string_view part = remaining.substr(0, slash);
+        if (part.empty() || part.front() == '.' ||
+            part.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos)
+            return "";
         if (slash == std::string_view::npos) break;
         remaining = remaining.substr(slash + 1);
     }

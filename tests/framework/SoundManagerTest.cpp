@@ -117,3 +117,16 @@ TEST_F(SoundManagerTest, TheLastRequestOfAFrameWins) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SoundManagerTest, EveryEventPathHasASoundFile) {
+    using P = SoundManager::SFXPath;
+    for (const std::string& path :
+         { P::UIClick(), P::UIClick2(), P::UIClickBack(), P::UIClickBack2(), P::UIUnlock(), P::UIFirework(),
+           P::UIReward(), P::UILoginBonus(), SoundManager::GetBGMKey("BGM_Normal"), SoundManager::GetBGMKey("BGM_Yard"),
+           SoundManager::GetBGMKey("BGM_Shower") })
+        EXPECT_TRUE(AudioEvents::Get().Resolve(path)) << path;
+}
+
+}  // namespace
