@@ -10,8 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Node.h"
+#include "platform/core/Runtime.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderSurface.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScreenRenderer.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -122,14 +130,75 @@ void BM_MovingFrameSinglePass(benchmark::State& state) {
     Frame(state, 1, true);
 }
 
+// The same screen as a node tree drawn by the screen renderer, one image changing colour a frame.
+// `changing` false: frames in which nothing changed, which are not drawn at all.
+void Screen(benchmark::State& state, bool changing) {
+    Runtime runtime;
+    runtime.SetScreenSize({kWidth, kHeight});
+    runtime.SetRenderWanted(true);
+    Node* root = Node::New("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>();
+    Scene scene;
+    std::vector<Image*> images;
+    for (int i = 0; i < 100; ++i) {
+        Node* n = Node::New("Image", root);
+        float size = 64.0f + (i * 37) % 96;
+        n->rectTransform().SetAnchoredPosition({(i * 211) % 900 - 450.0f, (i * 337) % 1700 - 840.0f});
+        n->rectTransform().SetSizeDelta({size, size});
+        if (i % 2) n->rectTransform().SetLocalRotationZ(7.0f + (i * 29) % 160);
+        auto* image = n->AddComponent<Image>();
+        image->SetSprite(Sprite::Whole(scene.textures[i % scene.textures.size()]));
+        images.push_back(image);
+    }
+    for (int i = 0; i < 30; ++i) {
+        Node* n = Node::New("Text", root);
+        n->rectTransform().SetAnchoredPosition({(i % 2) * 420 - 200.0f, i * 60 - 900.0f});
+        n->rectTransform().SetSizeDelta({560, 56});
+        auto* text = n->AddComponent<Text>();
+        text->SetFontSize(40);
+        text->SetText(scene.texts[i]);
+    }
+    ScreenRenderer& screen = ScreenRenderer::current();
+    for (int i = 0; i < 3; ++i) runtime.Tick(1.0 / 60);
+    std::vector<uint8_t> copy(static_cast<size_t>(screen.frame().stride()) * kHeight);
+    std::vector<double> frames, copies;
+    int frame = 0, drawsBefore = screen.drawCount();
+    for (auto _ : state) {
+        if (changing) images[0]->SetColor(++frame % 2 ? Color{1, 0.9f, 0.9f, 1} : Color::White());
+        auto t0 = Clock::now();
+        runtime.Tick(1.0 / 60);
+        auto t1 = Clock::now();
+        std::memcpy(copy.data(), screen.frame().pixels(), copy.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        frames.push_back(Seconds(t0, t1));
+        copies.push_back(Seconds(t1, t2));
+    }
+    double tick = Median(frames), once = Median(copies);
+    state.counters["frame_ms"] = tick * 1e3;
+    state.counters["copy_ms"] = once * 1e3;
+    state.counters["frame_per_copy"] = once > 0 ? tick / once : 0;
+    state.counters["draws"] = screen.drawCount() - drawsBefore;
+}
+
+void BM_ScreenChanging(benchmark::State& state) {
+    Screen(state, true);
+}
+void BM_ScreenUnchanged(benchmark::State& state) {
+    Screen(state, false);
+}
+
 }  // namespace
 
 BENCHMARK(BM_StillFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_StillFrameSinglePass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MovingFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MovingFrameSinglePass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// Not redrawing an unchanged screen at all is the screen renderer's part (platform/ui); it is
-// measured here once it draws through RenderSurface on main.
+// An unchanged screen costs a frame tick and no drawing ("draws" stays 0): compare its
+// frame_per_copy with the changing one's.
+BENCHMARK(BM_ScreenChanging)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ScreenUnchanged)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();

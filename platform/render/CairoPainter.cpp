@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/render/Hasher.h"
 #include "platform/render/QuadCompositor.h"
 #include "platform/render/TextBitmap.h"
 #include "platform/render/TextureSource.h"
@@ -145,7 +146,7 @@ void CairoPainter::AddImage(CairoSurfacePtr surface, const cairo_matrix_t& toSou
         int64_t fineX = PictureCache::Fine(fromSource.x0), fineY = PictureCache::Fine(fromSource.y0);
         int64_t wholeX = PictureCache::FloorDiv(fineX, PictureCache::kSteps);
         int64_t wholeY = PictureCache::FloorDiv(fineY, PictureCache::kSteps);
-        PictureCache::Hasher h;
+        Hasher h;
         for (double v : {fromSource.xx, fromSource.yx, fromSource.xy, fromSource.yy}) h.Add(v);
         h.Add(static_cast<uint64_t>(fineX - wholeX * PictureCache::kSteps));
         h.Add(static_cast<uint64_t>(fineY - wholeY * PictureCache::kSteps));
@@ -274,7 +275,7 @@ void CairoPainter::DrawTriangles(const Texture2D* texture, std::span<const Verte
     }
     wholeX = PictureCache::FloorDiv(wholeX, PictureCache::kSteps);
     wholeY = PictureCache::FloorDiv(wholeY, PictureCache::kSteps);
-    PictureCache::Hasher h;
+    Hasher h;
     for (const DevicePoint& p : cmd.points) {
         h.Add(static_cast<uint64_t>(PictureCache::Fine(p.x) - wholeX * PictureCache::kSteps));
         h.Add(static_cast<uint64_t>(PictureCache::Fine(p.y) - wholeY * PictureCache::kSteps));
