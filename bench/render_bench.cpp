@@ -81,12 +81,34 @@ double Seconds(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
 }
 
+// Runs `frame` once an iteration and copies `surface` once after it; reports the medians and their
+// ratio.
+template <class F>
+void TimeFrames(benchmark::State& state, F&& frame, RenderSurface& surface) {
+    std::vector<uint8_t> copy(static_cast<size_t>(surface.stride()) * surface.height());
+    std::vector<double> frames, copies;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        frame();
+        auto t1 = Clock::now();
+        std::memcpy(copy.data(), surface.pixels(), copy.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        frames.push_back(Seconds(t0, t1));
+        copies.push_back(Seconds(t1, t2));
+    }
+    double median = Median(frames), once = Median(copies);
+    state.counters["frame_ms"] = median * 1e3;
+    state.counters["copy_ms"] = once * 1e3;
+    state.counters["frame_per_copy"] = once > 0 ? median / once : 0;
+}
+
 // threads: 1 = a single pass, 0 = the shared band pool.
 void Frame(benchmark::State& state, int threads, bool moving) {
     Scene scene;
     RenderSurface surface(kWidth, kHeight);
     surface.SetThreadCount(threads);
-    std::vector<uint8_t> copy(static_cast<size_t>(surface.stride()) * kHeight);
     float motion = 0;
     auto drawFrame = [&] {
         if (moving) motion += 1;
@@ -97,22 +119,7 @@ void Frame(benchmark::State& state, int threads, bool moving) {
     // The first frames of a screen convert its textures and lay out its texts.
     drawFrame();
     drawFrame();
-    std::vector<double> frames, copies;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        drawFrame();
-        auto t1 = Clock::now();
-        std::memcpy(copy.data(), surface.pixels(), copy.size());
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-        auto t2 = Clock::now();
-        frames.push_back(Seconds(t0, t1));
-        copies.push_back(Seconds(t1, t2));
-    }
-    double frame = Median(frames), once = Median(copies);
-    state.counters["frame_ms"] = frame * 1e3;
-    state.counters["copy_ms"] = once * 1e3;
-    state.counters["frame_per_copy"] = once > 0 ? frame / once : 0;
+    TimeFrames(state, drawFrame, surface);
 }
 
 // A screen redrawn because something small changed: the images stand where they stood.
@@ -161,25 +168,14 @@ void Screen(benchmark::State& state, bool changing) {
     }
     ScreenRenderer& screen = ScreenRenderer::current();
     for (int i = 0; i < 3; ++i) runtime.Tick(1.0 / 60);
-    std::vector<uint8_t> copy(static_cast<size_t>(screen.frame().stride()) * kHeight);
-    std::vector<double> frames, copies;
     int frame = 0, drawsBefore = screen.drawCount();
-    for (auto _ : state) {
-        if (changing) images[0]->SetColor(++frame % 2 ? Color{1, 0.9f, 0.9f, 1} : Color::White());
-        auto t0 = Clock::now();
-        runtime.Tick(1.0 / 60);
-        auto t1 = Clock::now();
-        std::memcpy(copy.data(), screen.frame().pixels(), copy.size());
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-        auto t2 = Clock::now();
-        frames.push_back(Seconds(t0, t1));
-        copies.push_back(Seconds(t1, t2));
-    }
-    double tick = Median(frames), once = Median(copies);
-    state.counters["frame_ms"] = tick * 1e3;
-    state.counters["copy_ms"] = once * 1e3;
-    state.counters["frame_per_copy"] = once > 0 ? tick / once : 0;
+    TimeFrames(
+        state,
+        [&] {
+            if (changing) images[0]->SetColor(++frame % 2 ? Color{1, 0.9f, 0.9f, 1} : Color::White());
+            runtime.Tick(1.0 / 60);
+        },
+        screen.frame());
     state.counters["draws"] = screen.drawCount() - drawsBefore;
 }
 
