@@ -6,7 +6,6 @@
 #include "platform/audio/RecordingAudioBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/services/FileName.h"
 
 namespace platform {
 namespace {
@@ -14,14 +13,18 @@ namespace {
 constexpr std::string_view kPrefix{"event:/"};
 constexpr std::string_view kExtensions[] = {".ogg", ".wav"};
 
-// "event:/SFX/Click" -> "SFX/Click"; empty when any part is not a plain name.
+// "event:/SFX/Click" -> "SFX/Click"; empty when any segment is not a plain name.
 std::string RelativePath(std::string_view path) {
     if (!path.starts_with(kPrefix)) return "";
     std::string_view rest = path.substr(kPrefix.size());
     std::string_view remaining = rest;
     while (true) {
         size_t slash = remaining.find('/');
-        if (!FileName::IsSafe(remaining.substr(0, slash))) return "";
+        // Event names may hold blanks ("UI_Click 2"); each part must still stay inside the root.
+        std::string_view part = remaining.substr(0, slash);
+        if (part.empty() || part.front() == '.' ||
+            part.find_first_of(std::string_view("\\\0", 2)) != std::string_view::npos)
+            return "";
         if (slash == std::string_view::npos) break;
         remaining = remaining.substr(slash + 1);
     }

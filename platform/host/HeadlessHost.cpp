@@ -1,13 +1,15 @@
 #include "platform/host/HeadlessHost.h"
 
-#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/ui/ScreenRenderer.h"
 
 namespace platform {
 
 HeadlessHost::HeadlessHost(Runtime& runtime, double step, Vec2 screen) : m_runtime(runtime), m_step(step) {
     m_runtime.SetScreenSize(screen);
     m_runtime.SetRenderWanted(false);
+    // Made now so that it hooks the frames that are drawn.
+    m_runtime.Service<ScreenRenderer>();
 }
 
 bool HeadlessHost::Frame() {
@@ -19,8 +21,7 @@ bool HeadlessHost::SaveScreenshot(const std::string& path) {
     m_runtime.SetRenderWanted(true);
     Frame();
     m_runtime.SetRenderWanted(false);
-    Log::Error("headless host: no screen renderer to save " + path);
-    return false;
+    return m_runtime.Service<ScreenRenderer>().SaveScreenshot(path);
 }
 
 }  // namespace platform

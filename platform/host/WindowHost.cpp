@@ -6,8 +6,10 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/host/SdlClipboard.h"
+#include "platform/host/SdlServices.h"
+#include "platform/render/RenderSurface.h"
 #include "platform/services/Clipboard.h"
+#include "platform/ui/ScreenRenderer.h"
 
 namespace platform {
 namespace {
@@ -60,7 +62,8 @@ bool WindowHost::Open(const std::string& title, int width, int height) {
         Log::Error(std::string("window host: no renderer: ") + SDL_GetError());
         return false;
     }
-    m_runtime.Service<Clipboard>().SetBackend(std::make_unique<SdlClipboard>());
+    SdlServices::Install(m_runtime);
+    m_runtime.Service<ScreenRenderer>();
     SDL_StartTextInput();
     UpdateSize();
     m_lastTicks = SDL_GetPerformanceCounter();
@@ -117,17 +120,37 @@ bool WindowHost::Frame() {
 }
 
 void WindowHost::Present() {
-    if (!m_exposed) return;
+    ScreenRenderer& screen = m_runtime.Service<ScreenRenderer>();
+    if (screen.drawCount() == m_presentedDraw && !m_exposed) return;
+    m_presentedDraw = screen.drawCount();
     m_exposed = false;
-    SDL_SetRenderDrawColor(m_sdl->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_sdl->renderer);
-    SDL_RenderPresent(m_sdl->renderer);
+
+    const RenderSurface& frame = screen.frame();
+    Sdl& sdl = *m_sdl;
+    if (!sdl.texture || sdl.textureWidth != frame.width() || sdl.textureHeight != frame.height()) {
+        if (sdl.texture) SDL_DestroyTexture(sdl.texture);
+        // Cairo's ARGB32 is SDL's ARGB8888: 32-bit words in native byte order.
+        sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                        frame.width(), frame.height());
+        sdl.textureWidth = frame.width();
+        sdl.textureHeight = frame.height();
+        if (!sdl.texture) {
+            Log::Error(std::string("window host: no frame texture: ") + SDL_GetError());
+            return;
+        }
+        SDL_SetTextureBlendMode(sdl.texture, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(sdl.texture, nullptr, frame.pixels(), frame.stride());
+    SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(sdl.renderer);
+    SDL_RenderCopy(sdl.renderer, sdl.texture, nullptr, nullptr);
+    SDL_RenderPresent(sdl.renderer);
 }
 
 bool WindowHost::SaveScreenshot(const std::string& path) {
+    // Every window frame is drawn when it changed: the picture is the one just presented.
     if (!Frame()) return false;
-    Log::Error("window host: no screen renderer to save " + path);
-    return false;
+    return m_runtime.Service<ScreenRenderer>().SaveScreenshot(path);
 }
 
 }  // namespace platform

@@ -43,7 +43,7 @@ private:
     bool m_closed{false};
     bool m_exposed{true};
     uint64_t m_lastTicks{0};
-    uint64_t m_presentedDraw{0};
+    int m_presentedDraw{0};
 };
 
 }  // namespace platform

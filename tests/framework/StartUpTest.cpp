@@ -3,6 +3,8 @@
 #include "data/ConfigManager.h"
 #include "framework/Bootstrap.h"
 #include "framework/FunctionButtonPanel.h"
+#include "framework/GameManager.h"
+#include "framework/MessageBox.h"
 #include "framework/Loading.h"
 #include "framework/ResourcesManager.h"
 #include "framework/UIManager.h"
@@ -92,6 +94,36 @@ TEST_F(StartUpTest, FirstRunLanguageAndLogo) {
         EXPECT_EQ(loading->logo_zh->activeSelf(), c.chineseLogo) << c.code;
         EXPECT_NE(loading->logo_en->activeSelf(), loading->logo_zh->activeSelf());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartUpTest, ARestartRebuildsEveryPanelOnTheKeptManagers) {
+    ASSERT_TRUE(Bootstrap::Start(*runtime));
+    auto runUntilMain = [&] {
+        for (int i = 0; i < 600 && !UIManager::GetUIPanel<FunctionButtonPanel>(true); ++i) Step();
+    };
+    runUntilMain();
+    auto* manager = UIManager::Instance();
+    Ref<FunctionButtonPanel> oldBar = UIManager::GetUIPanel<FunctionButtonPanel>(true);
+    ASSERT_TRUE(oldBar);
+
+    GameManager::ReloadGame();
+    EXPECT_TRUE(manager->m_PanelDic.empty());
+    Step(2);
+    EXPECT_FALSE(oldBar);
+    EXPECT_NE(runtime->scenes().FindNode("Canvas/Loading"), nullptr);
+    runUntilMain();
+    EXPECT_EQ(UIManager::Instance(), manager);
+    auto* bar = UIManager::GetUIPanel<FunctionButtonPanel>(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(manager->m_AlwaysPanelStack.size(), 1u);
+    // The back key asks to quit, as on a fresh start.
+    runtime->input().QueueKey(Key::Escape, true);
+    Step();
+    EXPECT_NE(UIManager::GetUIPanel<MessageBox>(true), nullptr);
 }
 
 }  // namespace

@@ -1,9 +1,48 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "platform/render/ImageCodec.h"
 #include "scenario/AppProcess.h"
 
 namespace scenario {
 namespace {
+
+// How many pixels of two same-sized pictures differ.
+int DifferingPixels(const platform::Texture2D& a, const platform::Texture2D& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!(a.GetPixel(x, y) == b.GetPixel(x, y))) ++count;
+    return count;
+}
+
+TEST(ScenarioHeadless, StartUpShootsTheMainSceneBeforeAndAfterTheQuitQuestion) {
+    TempFolder dir;
+    std::string script = dir.Write("tour.script",
+                                   "waitfor Canvas/Always/FunctionButtonPanel 15\n"
+                                   "wait 0.5\n"
+                                   "shot before\n"
+                                   "key Escape\n"
+                                   "wait 0.5\n"
+                                   "expect-file prefs.json\n"
+                                   "shot after\n"
+                                   "quit\n");
+    auto shots = dir.path() / "shots";
+    AppRun run = RunApp({"--headless", "--script", script, "--data-dir", (dir.path() / "data").string(),
+                         "--shots", shots.string(), "--seed", "1", "--clock", "2024-05-01 09:00"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto before = platform::ImageCodec::LoadFile((shots / "before.png").string());
+    auto after = platform::ImageCodec::LoadFile((shots / "after.png").string());
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(before->width(), 1080);
+    EXPECT_EQ(before->height(), 1920);
+    ASSERT_EQ(after->width(), before->width());
+    ASSERT_EQ(after->height(), before->height());
+    int changed = DifferingPixels(*before, *after);
+    EXPECT_GT(changed, 1000) << "the question box came up";
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "data" / "prefs.json"));
+}
 
 TEST(ScenarioHeadless, FailingLineExitsOneNamingTheLine) {
     TempFolder dir;

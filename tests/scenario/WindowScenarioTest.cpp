@@ -1,18 +1,32 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/ImageCodec.h"
 #include "scenario/AppProcess.h"
 
 namespace scenario {
 namespace {
 
-// The window host in a real X server: events, frames in real time, presenting, and quitting.
-TEST(ScenarioWindow, RunsFramesInAWindowUnderXvfb) {
+// The window host in a real X server: events, frames in real time, presenting, a tap, a
+// screenshot of the window's frame, and quitting.
+TEST(ScenarioWindow, RunsAndShootsAWindowUnderXvfb) {
     TempFolder dir;
-    std::string script = dir.Write("window.script", "frames 5\nwait 0.1\nquit\n");
+    std::string script = dir.Write("window.script",
+                                   "waitfor Canvas/Always/FunctionButtonPanel 30\n"
+                                   "key Escape\n"
+                                   "waitfor Canvas/Pop/MessageBox 5\n"
+                                   "wait 1\n"
+                                   "tap Canvas/Pop/MessageBox/Body/ButtonStyle/Panel/Buttons/CancelButton\n"
+                                   "expect-file prefs.json\n"
+                                   "shot window\n"
+                                   "quit\n");
     AppRun run = RunApp({"--script", script, "--data-dir", (dir.path() / "data").string(), "--shots",
                          (dir.path() / "shots").string()},
                         "xvfb-run -a -s '-screen 0 800x1000x24'");
-    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto shot = platform::ImageCodec::LoadFile((dir.path() / "shots" / "window.png").string());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 540) << "the window's default size";
+    EXPECT_EQ(shot->height(), 960);
 }
 
 }  // namespace
