@@ -1,8 +1,8 @@
+#include "framework/Bootstrap.h"
 #include "platform/host/HostLauncher.h"
-#include "sample/SampleScene.h"
 
 int main(int argc, char** argv) {
-    return platform::HostLauncher::Run(
-        argc, argv,
-        [](platform::Runtime& runtime, const platform::HostOptions&) { return SampleScene::Build(runtime); });
+    return platform::HostLauncher::Run(argc, argv, [](platform::Runtime& runtime, const platform::HostOptions&) {
+        return Bootstrap::Start(runtime);
+    });
 }

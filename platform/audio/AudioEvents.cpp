@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kPrefix{"event:/"};
 constexpr std::string_view kExtensions[] = {".ogg", ".wav"};
 
-// "event:/SFX/Click" -> "SFX/Click"; empty when any part is not a plain name.
+// "event:/SFX/Click" -> "SFX/Click"; empty when any segment is not a plain name.
 std::string RelativePath(std::string_view path) {
     if (!path.starts_with(kPrefix)) return "";
     std::string_view rest = path.substr(kPrefix.size());

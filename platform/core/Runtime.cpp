@@ -28,7 +28,8 @@ Runtime::~Runtime() {
     for (auto it = m_services.rbegin(); it != m_services.rend(); ++it) it->deleter(it->object);
     m_services.clear();
     m_serviceIndex.clear();
-    g_current = m_previous;
+    // Runtimes usually end in reverse order; one that ends out of turn leaves the current one be.
+    if (g_current == this) g_current = m_previous;
 }
 
 Runtime& Runtime::Current() {

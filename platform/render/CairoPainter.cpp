@@ -1,6 +1,8 @@
 #include "platform/render/CairoPainter.h"
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 
 #include "platform/core/Log.h"
@@ -126,29 +128,44 @@ void CairoPainter::DrawImage(const Texture2D& texture, Rect src, Rect dst, Color
     if (bounds.empty()) return;
     Placement p;
     if (!Place(texture, src, dst, material, Opaque(tint), p)) return;
-    AddImage(std::move(p.surface), p.toSource, p.quad, alpha, bounds, &TextureSource::For(texture));
+    AddImage(std::move(p.surface), p.toSource, p.quad, alpha, bounds, texture.backendCache);
 }
 
 void CairoPainter::AddImage(CairoSurfacePtr surface, const cairo_matrix_t& toSource, const DeviceQuad& quad,
-                            double alpha, PixelBox bounds, TextureSource* copies) {
+                            double alpha, PixelBox bounds, const std::shared_ptr<void>& owner) {
     int x = 0, y = 0;
+    unsigned alpha8 = QuadCompositor::Alpha8(alpha);
     if (WholePixels(surface.get(), toSource, quad, x, y)) {
-        m_list.Add(BlitCommand{std::move(surface), x, y, QuadCompositor::Alpha8(alpha)}, bounds);
+        m_list.Add(BlitCommand{std::move(surface), x, y, alpha8}, bounds);
         return;
     }
     cairo_matrix_t fromSource = toSource;
-    if (copies && cairo_matrix_invert(&fromSource) == CAIRO_STATUS_SUCCESS) {
-        PixelBox whole = PixelBox::Around(quad.data(), quad.size());
-        auto copy = copies->CopyOf(surface, fromSource, QuadCompositor::Alpha8(alpha), whole, m_serial);
-        if (copy) {
-            if (copy->fresh)
-                m_list.AddJob({copy->surface, copy->x, copy->y, ImageCommand{surface, toSource, quad, alpha},
-                               copy->done});
-            m_list.Add(BlitCommand{copy->surface, copy->x, copy->y, 255}, bounds);
+    if (owner && cairo_matrix_invert(&fromSource) == CAIRO_STATUS_SUCCESS) {
+        // Where the source's origin lands says where the image is; the rest says how it looks.
+        int64_t fineX = PictureCache::Fine(fromSource.x0), fineY = PictureCache::Fine(fromSource.y0);
+        int64_t wholeX = PictureCache::FloorDiv(fineX, PictureCache::kSteps);
+        int64_t wholeY = PictureCache::FloorDiv(fineY, PictureCache::kSteps);
+        PictureCache::Hasher h;
+        for (double v : {fromSource.xx, fromSource.yx, fromSource.xy, fromSource.yy}) h.Add(v);
+        h.Add(static_cast<uint64_t>(fineX - wholeX * PictureCache::kSteps));
+        h.Add(static_cast<uint64_t>(fineY - wholeY * PictureCache::kSteps));
+        h.Add(static_cast<uint64_t>(alpha8));
+        std::variant<ImageCommand, TrianglesCommand> image = ImageCommand{surface, toSource, quad, alpha};
+        if (AddPicture({h.value, owner, {surface}}, wholeX, wholeY,
+                       PixelBox::Around(quad.data(), quad.size()), bounds, image))
             return;
-        }
     }
     m_list.Add(ImageCommand{std::move(surface), toSource, quad, alpha}, bounds);
+}
+
+bool CairoPainter::AddPicture(PictureCache::Look look, int64_t wholeX, int64_t wholeY, PixelBox whole,
+                              PixelBox bounds, std::variant<ImageCommand, TrianglesCommand>& draw) {
+    auto picture = PictureCache::Shared().Find(std::move(look), wholeX, wholeY, whole, m_serial);
+    if (!picture) return false;
+    if (picture->fresh)
+        m_list.AddJob({picture->surface, picture->x, picture->y, std::move(draw), picture->done});
+    m_list.Add(BlitCommand{picture->surface, picture->x, picture->y, 255}, bounds);
+    return true;
 }
 
 void CairoPainter::FillRect(Rect dst, Color color) {
@@ -248,7 +265,37 @@ void CairoPainter::DrawTriangles(const Texture2D* texture, std::span<const Verte
             cmd.vertexColors = std::move(colors);
         }
     }
-    m_list.Add(std::move(cmd), bounds);
+    // Strokes on a page stay put for many frames: keep a picture of them.
+    PictureCache::Look look;
+    int64_t wholeX = INT64_MAX, wholeY = INT64_MAX;
+    for (const DevicePoint& p : cmd.points) {
+        wholeX = std::min(wholeX, PictureCache::Fine(p.x));
+        wholeY = std::min(wholeY, PictureCache::Fine(p.y));
+    }
+    wholeX = PictureCache::FloorDiv(wholeX, PictureCache::kSteps);
+    wholeY = PictureCache::FloorDiv(wholeY, PictureCache::kSteps);
+    PictureCache::Hasher h;
+    for (const DevicePoint& p : cmd.points) {
+        h.Add(static_cast<uint64_t>(PictureCache::Fine(p.x) - wholeX * PictureCache::kSteps));
+        h.Add(static_cast<uint64_t>(PictureCache::Fine(p.y) - wholeY * PictureCache::kSteps));
+    }
+    for (const Vertex& v : vertices) {
+        for (float f : {v.uv.x, v.uv.y, v.color.r, v.color.g, v.color.b, v.color.a})
+            h.Add(static_cast<double>(f));
+    }
+    for (const TriangleFill& f : cmd.fills) {
+        h.Add(f.source.get());
+        for (float c : {f.color.r, f.color.g, f.color.b, f.color.a}) h.Add(static_cast<double>(c));
+        if (f.source && std::find(look.uses.begin(), look.uses.end(), f.source) == look.uses.end())
+            look.uses.push_back(f.source);
+    }
+    h.Add(cmd.alpha);
+    look.hash = h.value;
+    if (texture) look.owner = texture->backendCache;
+    PixelBox whole = Grow(PixelBox::Around(cmd.points.data(), cmd.points.size()), 2);
+    std::variant<ImageCommand, TrianglesCommand> draw = std::move(cmd);
+    if (AddPicture(std::move(look), wholeX, wholeY, whole, bounds, draw)) return;
+    m_list.Add(std::get<TrianglesCommand>(std::move(draw)), bounds);
 }
 
 void CairoPainter::PushClip(std::vector<DevicePoint> polygon) {

@@ -9,10 +9,9 @@
 
 #include "platform/render/DisplayList.h"
 #include "platform/render/Painter.h"
+#include "platform/render/PictureCache.h"
 
 namespace platform {
-
-class TextureSource;
 
 // Records what graphics draw as commands in surface pixels (y down, origin upper-left) and hands
 // the list over when it is destroyed. Textures, filters and text bitmaps are prepared here, on the
@@ -55,9 +54,13 @@ private:
     bool Place(const Texture2D& texture, Rect src, Rect dst, const Material* material, Color32 tint,
                Placement& out) const;
     void PushClip(std::vector<DevicePoint> polygon);
-    // An image command, as a blit where it needs no sampling or a picture of it is kept in `copies`.
+    // An image command, or a blit where it needs no sampling or a picture of it is kept (for images
+    // of an `owner`, the texture's source).
     void AddImage(CairoSurfacePtr surface, const cairo_matrix_t& toSource, const DeviceQuad& quad,
-                  double alpha, PixelBox bounds, TextureSource* copies);
+                  double alpha, PixelBox bounds, const std::shared_ptr<void>& owner);
+    // A blit of the kept picture of `draw` (asking for it to be drawn first when it is new), or false.
+    bool AddPicture(PictureCache::Look look, int64_t wholeX, int64_t wholeY, PixelBox whole, PixelBox bounds,
+                    std::variant<ImageCommand, TrianglesCommand>& draw);
 
     int m_width{0};
     int m_height{0};

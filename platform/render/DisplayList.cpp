@@ -94,15 +94,23 @@ std::array<DevicePoint, 3> Dilate(const DevicePoint* p, double d) {
 void ReplayTriangles(cairo_t* cr, const TrianglesCommand& c, PixelBox bounds) {
     size_t count = c.points.size() / 3;
     if (count == 0 || c.fills.empty()) return;
+    // Triangles that reach none of these pixels (edge fringes and the widened first pass included)
+    // change none of them: leave them out.
+    PixelBox reach{bounds.x0 - 2, bounds.y0 - 2, bounds.x1 + 2, bounds.y1 + 2};
+    std::vector<size_t> near;
+    near.reserve(count);
+    for (size_t t = 0; t < count; ++t)
+        if (PixelBox::Around(&c.points[t * 3], 3).Intersects(reach)) near.push_back(t);
+    if (near.empty()) return;
     auto unionPath = [&] {
-        for (size_t t = 0; t < count; ++t) AddPolygon(cr, &c.points[t * 3], 3);
+        for (size_t t : near) AddPolygon(cr, &c.points[t * 3], 3);
     };
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     const TriangleFill& first = c.fills.front();
     if (!c.vertexColors.empty()) {
         cairo_pattern_t* mesh = cairo_pattern_create_mesh();
-        for (size_t t = 0; t < count; ++t) {
+        for (size_t t : near) {
             cairo_mesh_pattern_begin_patch(mesh);
             for (size_t k = 0; k < 3; ++k) {
                 const DevicePoint& p = c.points[t * 3 + k];
@@ -134,7 +142,7 @@ void ReplayTriangles(cairo_t* cr, const TrianglesCommand& c, PixelBox bounds) {
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         for (int pass = 0; pass < 2; ++pass) {
-            for (size_t t = 0; t < count; ++t) {
+            for (size_t t : near) {
                 const TriangleFill& f = c.fills[t < c.fills.size() ? t : 0];
                 if (pass == 0) {
                     auto grown = Dilate(&c.points[t * 3], 1.5);
@@ -275,26 +283,31 @@ PixelBox PixelBox::Around(const DevicePoint* points, size_t count) {
 void DisplayList::RunJob(size_t index) const {
     const CopyJob& job = m_jobs[index];
     cairo_surface_t* s = job.target.get();
-    if (Upright(job.image)) {
-        // Device coordinates stay those of the frame, so the copy samples exactly as a direct draw.
-        cairo_surface_set_device_offset(s, -job.x, -job.y);
-        cairo_t* cr = cairo_create(s);
-        ReplayImage(cr, job.image);
-        cairo_destroy(cr);
-        cairo_surface_set_device_offset(s, 0, 0);
-    } else {
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const auto* image = std::get_if<ImageCommand>(&job.draw);
+    if (image && !Upright(*image)) {
         cairo_surface_flush(s);
         PixelTarget t;
         t.pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
         t.stride = cairo_image_surface_get_stride(s) / 4;
-        t.width = cairo_image_surface_get_width(s);
-        t.height = cairo_image_surface_get_height(s);
+        t.width = w;
+        t.height = h;
         t.offsetX = -job.x;
         t.offsetY = -job.y;
-        ClipBox all{double(job.x), double(job.y), double(job.x + t.width), double(job.y + t.height)};
-        QuadCompositor::Draw(t, job.y, job.y + t.height, all, job.image.source.get(), job.image.toSource,
-                             job.image.quad, job.image.alpha);
+        ClipBox all{double(job.x), double(job.y), double(job.x + w), double(job.y + h)};
+        QuadCompositor::Draw(t, job.y, job.y + h, all, image->source.get(), image->toSource, image->quad,
+                             image->alpha);
         cairo_surface_mark_dirty(s);
+    } else {
+        // Device coordinates stay those of the frame, so the copy comes out as a direct draw would.
+        cairo_surface_set_device_offset(s, -job.x, -job.y);
+        cairo_t* cr = cairo_create(s);
+        if (image)
+            ReplayImage(cr, *image);
+        else
+            ReplayTriangles(cr, std::get<TrianglesCommand>(job.draw), {job.x, job.y, job.x + w, job.y + h});
+        cairo_destroy(cr);
+        cairo_surface_set_device_offset(s, 0, 0);
     }
     if (job.done) job.done->store(true, std::memory_order_release);
 }

@@ -96,13 +96,13 @@ struct PopClipCommand {};
 using DrawCommand = std::variant<ImageCommand, BlitCommand, FillCommand, TrianglesCommand, ClipCommand,
                                  MaskCommand, PopClipCommand>;
 
-// An image drawn once into a surface of its own before the frame replays, so that later frames can
-// blit it; `x`, `y`: the device pixel at the surface's upper-left corner.
+// An image or a set of triangles drawn once into a surface of its own before the frame replays, so
+// that later frames can blit it; `x`, `y`: the device pixel at the surface's upper-left corner.
 struct CopyJob {
     CairoSurfacePtr target;
     int x{0};
     int y{0};
-    ImageCommand image;
+    std::variant<ImageCommand, TrianglesCommand> draw;
     std::shared_ptr<std::atomic<bool>> done;  // set once the copy holds its pixels
 };
 

@@ -10,16 +10,6 @@ namespace {
 
 // Tints that animate would otherwise grow the list without end.
 constexpr size_t kMaxVariants = 64;
-// Draws of one texture worth keeping a picture of; animated ones churn through the oldest.
-constexpr size_t kMaxCopies = 24;
-// Larger pictures are drawn each time rather than held (pixels).
-constexpr int64_t kMaxCopyArea = 1536 * 1536;
-
-constexpr int64_t kSteps = 256;
-
-int64_t FloorDiv(int64_t a, int64_t b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
 
 template <class E>
 void DropOldest(std::vector<E>& entries, size_t keep) {
@@ -79,48 +69,6 @@ const TextureSource::Variant& TextureSource::Get(const Texture2D& texture, const
     DropOldest(m_variants, kMaxVariants);
     m_variants.push_back({std::move(key), Make(texture, filtered ? material : nullptr, tint, crop), m_uses});
     return m_variants.back().variant;
-}
-
-std::optional<TextureSource::Copy> TextureSource::CopyOf(const CairoSurfacePtr& variant,
-                                                         const cairo_matrix_t& m, unsigned alpha8,
-                                                         PixelBox bounds, uint64_t painter) {
-    int64_t area = int64_t{bounds.x1 - bounds.x0} * (bounds.y1 - bounds.y0);
-    if (!variant || bounds.empty() || area > kMaxCopyArea) return std::nullopt;
-    // Positions in 1/256 of a pixel: finer than anyone sees, coarse enough that a draw moved by
-    // whole pixels, whose matrix differs in the last bits, is still the same draw.
-    int64_t fineX = std::llround(m.x0 * kSteps), fineY = std::llround(m.y0 * kSteps);
-    int64_t wholeX = FloorDiv(fineX, kSteps), wholeY = FloorDiv(fineY, kSteps);
-    CopyKey key{variant, m.xx, m.yx, m.xy, m.yy, fineX - wholeX * kSteps, fineY - wholeY * kSteps, alpha8};
-    ++m_uses;
-    auto it =
-        std::find_if(m_copies.begin(), m_copies.end(), [&](const CopyEntry& e) { return e.key == key; });
-    if (it == m_copies.end()) {
-        DropOldest(m_copies, kMaxCopies);
-        m_copies.push_back({std::move(key), {}, wholeX, wholeY, painter, m_uses});
-        return std::nullopt;
-    }
-    CopyEntry& e = *it;
-    e.lastUse = m_uses;
-    if (!e.copy.surface) {
-        e.copy.surface = AdoptSurface(
-            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bounds.x1 - bounds.x0, bounds.y1 - bounds.y0));
-        if (!e.copy.surface) return std::nullopt;
-        e.copy.x = bounds.x0;
-        e.copy.y = bounds.y0;
-        e.copy.done = std::make_shared<std::atomic<bool>>(false);
-        e.wholeX = wholeX;
-        e.wholeY = wholeY;
-        e.painter = painter;
-        Copy fresh = e.copy;
-        fresh.fresh = true;
-        return fresh;
-    }
-    // A copy another painter has yet to fill cannot be shown.
-    if (e.painter != painter && !e.copy.done->load(std::memory_order_acquire)) return std::nullopt;
-    Copy c = e.copy;
-    c.x += static_cast<int>(wholeX - e.wholeX);
-    c.y += static_cast<int>(wholeY - e.wholeY);
-    return c;
 }
 
 TextureSource::Variant TextureSource::Make(const Texture2D& texture, const Material* material, Color32 tint,

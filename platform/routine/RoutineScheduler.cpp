@@ -129,9 +129,16 @@ bool RoutineScheduler::Ready(const Entry& e) const {
 }
 
 void RoutineScheduler::TickRoutines() {
+    // Routines whose asynchronous operation completed go first, so what they publish (a load's
+    // progress) is seen by the frame's other routines.
     std::vector<uint64_t> ids;
     ids.reserve(m_entries.size());
-    for (auto& e : m_entries) ids.push_back(e.id);
+    for (auto& e : m_entries)
+        if (!e.routine.done() && e.routine.handle().promise().wait.kind == RoutineWait::Kind::Async)
+            ids.push_back(e.id);
+    for (auto& e : m_entries)
+        if (e.routine.done() || e.routine.handle().promise().wait.kind != RoutineWait::Kind::Async)
+            ids.push_back(e.id);
     for (uint64_t id : ids) {
         Entry* e = Find(id);
         if (!e || e->stopped || e->routine.done()) continue;

@@ -31,7 +31,7 @@ std::string FolderGallery::DefaultFolder() {
 
 std::vector<std::string> FolderGallery::ListImages() const {
     struct Entry {
-        fs::file_time_type time;
+        fs::file_time_type time{};
         std::string path;
     };
     std::vector<Entry> entries;

@@ -25,7 +25,7 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
     return size * count;
 }
 
-// Addresses may carry keys in their query; the log gets the part before it.
+// Addresses may carry keys in their query; the log gets the address without it.
 std::string ForLog(const HttpRequest& request) {
     std::string where = request.url.substr(0, request.url.find_first_of("?#"));
     return (request.method == HttpMethod::Post ? "POST " : "GET ") + where;

@@ -72,7 +72,8 @@ public:
     static inline DataTimeEvents dataTimeEvents;
     static inline DataTimeEventItems dataTimeEventItems;
 
-    // Where Init takes the document; by default the shipped file under the asset folder.
+    // Where Init takes the document: by default the preloaded asset "config" of the resources
+    // manager, or the shipped file when no resources manager exists.
     static void SetSource(Source source);
     static Source DefaultSource();
     // Whether a syntax slip fails the load (with the reader's message) instead of reading as

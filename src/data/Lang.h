@@ -11,13 +11,13 @@
 // "{0}".."{2}" placeholders filled.
 class Lang {
 public:
-    static inline const std::string DEF_LANG_CODE { "zh" };
-    static inline const std::string DEF_LANG_NAME { "简体中文" };
+    static inline const std::string DEF_LANG_CODE{"zh"};
+    static inline const std::string DEF_LANG_NAME{"简体中文"};
 
     static std::string Tran(std::string_view key);
     template <class... Args>
     static std::string Tran(std::string_view key, const Args&... args) {
-        return Replace(Tran(key), std::vector<std::string> { FString::ToText(args)... });
+        return Replace(Tran(key), std::vector<std::string>{FString::ToText(args)...});
     }
     // Each argument fills the lowest-numbered of "{0}", "{1}", "{2}" still present (every
     // occurrence of it); an argument with no such placeholder left is dropped.

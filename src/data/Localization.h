@@ -31,6 +31,6 @@ private:
     std::string m_folder;
     std::string m_storeFile;
     std::string m_code;
-    bool m_storeRead { false };
+    bool m_storeRead{false};
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> m_tables;
 };

@@ -2,7 +2,7 @@
 
 #include "data/ConfigManager.h"
 #include "data/FJSON.h"
-#include "data/ItemRarity.h"
+#include "framework/ResourcesManager.h"
 
 namespace {
 
@@ -13,8 +13,8 @@ std::string Key(const std::string& atlas, const std::string& sprite) {
 // The atlas a rarity getter picks: "<atlasPrefix>_<rarity>" by "<namePrefix><rarity>" in the name.
 std::string RarityKey(const std::string& atlasPrefix, const std::string& namePrefix,
                       const std::string& name) {
-    auto rare = ItemRarity::FromPrefixedName(name, namePrefix);
-    return Key(atlasPrefix + "_" + rare.value_or("?"), name);
+    std::string atlas = ResourcesManager::RarityAtlas(name, namePrefix, atlasPrefix + "_");
+    return Key(atlas.empty() ? atlasPrefix + "_?" : atlas, name);
 }
 
 void AddAwardIcon(ConfigNames& names, const DataAward& award) {

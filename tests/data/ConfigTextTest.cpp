@@ -100,19 +100,7 @@ TEST(ConfigTextTest, DateTimesAreLocalAndTakeOnlyTheDocumentedForms) {
     }
 }
 
-TEST(ItemRarityTest, RaritiesReadFromNames) {
-    const std::tuple<const char*, const char*, std::optional<std::string>> prefixed[] = {
-        {"PhotoFrameN_1", "PhotoFrame", "N"},
-        {"PhotoFrameR_2", "PhotoFrame", "R"},
-        {"PhotoFrameSR_3", "PhotoFrame", "SR"},
-        {"PhotoFrameSSR_3", "PhotoFrame", "SSR"},
-        {"PhotoFrame_3", "PhotoFrame", std::nullopt},
-        {"ColorBrushR_2", "ColorBrush", "R"},
-        {"ColorBrushN_1", "Brush", "N"},
-    };
-    for (const auto& [name, prefix, rare] : prefixed)
-        EXPECT_EQ(ItemRarity::FromPrefixedName(name, prefix), rare) << name;
-
+TEST(ItemRarityTest, FramesFollowTheRarityInTheName) {
     const std::pair<const char*, const char*> frames[] = {
         {"TapeSSR_5", "SSR"}, {"TapeSR_4", "SR"}, {"TapeR_3", "R"},
         {"TapeN_1", "N"},     {"Tape_Red", "R"},  {"tape_sr", "N"},

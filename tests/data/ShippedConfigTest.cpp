@@ -11,6 +11,7 @@
 #include "data/ConfigText.h"
 #include "data/FJSON.h"
 #include "data/ItemRarity.h"
+#include "framework/ResourcesManager.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -363,7 +364,7 @@ TEST_F(ShippedConfigTest, TheRowsTheApplicationStartsFromExist) {
 
 TEST_F(ShippedConfigTest, PicturesChosenByRarityHaveARarityInTheirNames) {
     auto expectRarity = [](const std::string& name, const char* prefix) {
-        EXPECT_TRUE(ItemRarity::FromPrefixedName(name, prefix))
+        EXPECT_FALSE(ResourcesManager::RarityAtlas(name, prefix, "").empty())
             << name << " names no " << prefix << " rarity";
     };
     for (const auto& row : CM::dataPhotoFrames.datas) expectRarity(row->ui, "PhotoFrame");

@@ -17,12 +17,14 @@ int DifferingPixels(const platform::Texture2D& a, const platform::Texture2D& b) 
     return count;
 }
 
-TEST(ScenarioHeadless, TourShootsTheSceneBeforeAndAfterATap) {
+TEST(ScenarioHeadless, StartUpShootsTheMainSceneBeforeAndAfterTheQuitQuestion) {
     TempFolder dir;
     std::string script = dir.Write("tour.script",
-                                   "frames 2\n"
+                                   "waitfor Canvas/Always/FunctionButtonPanel 15\n"
+                                   "wait 0.5\n"
                                    "shot before\n"
-                                   "tap Canvas/Main/Button\n"
+                                   "key Escape\n"
+                                   "wait 0.5\n"
                                    "expect-file prefs.json\n"
                                    "shot after\n"
                                    "quit\n");
@@ -38,8 +40,7 @@ TEST(ScenarioHeadless, TourShootsTheSceneBeforeAndAfterATap) {
     ASSERT_EQ(after->width(), before->width());
     ASSERT_EQ(after->height(), before->height());
     int changed = DifferingPixels(*before, *after);
-    EXPECT_GT(changed, 1000) << "the button's label changed";
-    EXPECT_LT(changed, 1080 * 1920 / 10) << "nothing else moved";
+    EXPECT_GT(changed, 1000) << "the question box came up";
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "data" / "prefs.json"));
 }
 

@@ -11,9 +11,11 @@ namespace {
 TEST(ScenarioWindow, RunsAndShootsAWindowUnderXvfb) {
     TempFolder dir;
     std::string script = dir.Write("window.script",
-                                   "frames 5\n"
-                                   "tap Canvas/Main/Button\n"
-                                   "wait 0.1\n"
+                                   "waitfor Canvas/Always/FunctionButtonPanel 30\n"
+                                   "key Escape\n"
+                                   "waitfor Canvas/Pop/MessageBox 5\n"
+                                   "wait 1\n"
+                                   "tap Canvas/Pop/MessageBox/Body/ButtonStyle/Panel/Buttons/CancelButton\n"
                                    "expect-file prefs.json\n"
                                    "shot window\n"
                                    "quit\n");

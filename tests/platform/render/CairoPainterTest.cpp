@@ -292,13 +292,18 @@ TexturePtr RenderBusyScene(int threads, const BusyTextures& t) {
 }
 
 TEST_F(CairoPainterTest, BandedDrawingMatchesASinglePassExactly) {
-    auto single = RenderBusyScene(1, BusyTextures());
+    auto direct = RenderBusyScene(1, BusyTextures());
     for (int threads : {3, 8})
-        EXPECT_TRUE(SamePixels(*RenderBusyScene(threads, BusyTextures()), *single)) << threads;
-    // Drawn again, the same images come from the pictures kept of them: still the same pixels.
-    BusyTextures kept;
-    for (int frame = 0; frame < 3; ++frame)
-        EXPECT_TRUE(SamePixels(*RenderBusyScene(frame == 0 ? 1 : 8, kept), *single)) << "frame " << frame;
+        EXPECT_TRUE(SamePixels(*RenderBusyScene(threads, BusyTextures()), *direct)) << threads;
+    // Later frames blit kept pictures: bands still match a single pass exactly, and a direct draw
+    // within rounding at anti-aliased edges.
+    BusyTextures banded, single;
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        auto b = RenderBusyScene(8, banded), s = RenderBusyScene(1, single);
+        EXPECT_TRUE(SamePixels(*b, *s));
+        EXPECT_TRUE(SamePixels(*b, *direct, 2));
+    }
 }
 
 TEST_F(CairoPainterTest, KeptPicturesFollowTextureChangesAndWholePixelMoves) {

@@ -6,7 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/tween/TweenFixture.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 
 namespace platform {
 namespace {
@@ -39,6 +41,8 @@ void ExpectNear(Vec3 expected, Vec3 actual, const std::string& what) {
 TEST_F(TweenTest, EachKindMovesItsValueFromStartToEnd) {
     auto* probe = node->AddComponent<Probe>();
     auto* graphic = node->AddComponent<Graphic>();
+    auto* group = node->AddComponent<CanvasGroup>();
+    auto* image = Node::New("Image", node)->AddComponent<Image>();
     float stepped = -1;
     Vec2 custom{0, 0};
     auto& rt = node->rectTransform();
@@ -91,17 +95,17 @@ TEST_F(TweenTest, EachKindMovesItsValueFromStartToEnd) {
           [&] { return Tweens::Rotate(node, { 0, 0, 720 }, 1, RotateMode::Beyond360); },
           [&] { return rt.localEulerAngles(); },
           { 0, 0, 0 }, { 0, 0, 180 }, { 0, 0, 0 }, { 0, 0, 0 } },
-        { "fade", [&] { probe->SetAlpha(1); },
-          [&] { return Tweens::Fade(probe, 0.2f, 1); },
-          [&] { return Vec3 { probe->alpha(), 0, 0 }; },
+        { "fade a group", [&] { group->SetAlpha(1); },
+          [&] { return Tweens::Fade(group, 0.2f, 1); },
+          [&] { return Vec3 { group->alpha(), 0, 0 }; },
           { 1, 0, 0 }, { 0.8f, 0, 0 }, { 0.6f, 0, 0 }, { 0.2f, 0, 0 } },
         { "fade a graphic", [&] { graphic->SetAlpha(0); },
           [&] { return Tweens::Fade(graphic, 1, 1); },
           [&] { return Vec3 { graphic->color().a, graphic->color().r, 0 }; },
           { 0, 1, 0 }, { 0.25f, 1, 0 }, { 0.5f, 1, 0 }, { 1, 1, 0 } },
-        { "fill amount", [&] { probe->SetFillAmount(0); },
-          [&] { return Tweens::FillAmount(probe, 1, 1); },
-          [&] { return Vec3 { probe->fillAmount(), 0, 0 }; },
+        { "fill an image", [&] { image->SetFillAmount(0); },
+          [&] { return Tweens::FillAmount(image, 1, 1); },
+          [&] { return Vec3 { image->fillAmount(), 0, 0 }; },
           { 0, 0, 0 }, { 0.25f, 0, 0 }, { 0.5f, 0, 0 }, { 1, 0, 0 } },
         { "value with a step callback", [&] { stepped = -1; },
           [&] { return Tweens::To(probe, 10, 20, 1, [&](float v) { stepped = v; }); },

@@ -2,6 +2,7 @@
 
 #include "RecordingPainter.h"
 #include "UiFixture.h"
+#include "platform/ui/RawImage.h"
 
 namespace platform::testing {
 namespace {
@@ -193,6 +194,20 @@ TEST_F(ImageTest, AlphaThresholdLimitsHitsToOpaqueTexels) {
     EXPECT_FALSE(image->HitTest({-25, 0}));
     EXPECT_TRUE(image->HitTest({25, 0}));
     EXPECT_FALSE(image->HitTest({60, 0}));
+}
+
+TEST_F(ImageTest, RawImageShowsItsUvRectMirroredWhenNegative) {
+    RawImage* raw = Box("Photo", {}, {200, 100})->AddComponent<RawImage>();
+    raw->SetTexture(texture);
+    raw->SetUvRect({1, 0, -1, 0.5f});  // mirrored left to right, bottom half
+    RecordingPainter p;
+    raw->Draw(p);
+    ASSERT_EQ(p.ops.size(), 1u);
+    EXPECT_EQ(p.ops[0].src, (Rect{64, 0, -64, 16}));
+    EXPECT_EQ(p.ops[0].dst, (Rect{-100, -50, 200, 100}));
+    EXPECT_EQ(raw->preferredSize(0), 64);
+    raw->SetNativeSize();
+    EXPECT_EQ(raw->rectTransform().sizeDelta(), (Vec2{64, 16}));
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+// Pictures of draws that repeat from frame to frame; only platform/render includes this.
+
+#include <atomic>
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/render/CairoSurfacePtr.h"
+#include "platform/render/DisplayList.h"
+
+namespace platform {
+
+// Most of a screen looks the same frame after frame. A draw asked for a second time running (the
+// same look, at the same fraction of a pixel) gets a picture of its own, drawn once before the
+// frame replays; later frames blit it, wherever whole pixels move it. Pictures are dropped, oldest
+// first, beyond a budget of pixels, and at once when what they were drawn from goes away.
+// Used on the drawing thread only.
+class PictureCache {
+public:
+    struct Picture {
+        CairoSurfacePtr surface;
+        int x{0};  // device pixel of the picture's upper-left corner
+        int y{0};
+        bool fresh{false};  // the caller draws it (CopyJob) before its frame replays
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
+    // What a draw looks like, apart from where it lies.
+    struct Look {
+        uint64_t hash{0};
+        std::weak_ptr<void> owner;          // the picture dies with it (the texture's source)
+        std::vector<CairoSurfacePtr> uses;  // surfaces it samples, held so their addresses stay theirs
+    };
+
+    static PictureCache& Shared();
+
+    // The picture of a draw covering `bounds`, `whole` pixels from where its look was measured;
+    // nothing the first time, or when it is too large to keep.
+    std::optional<Picture> Find(Look look, int64_t wholeX, int64_t wholeY, PixelBox bounds, uint64_t painter);
+    void Clear();
+
+    // Positions in 1/256 of a pixel: finer than anyone sees, coarse enough that a draw moved by
+    // whole pixels, whose numbers differ in the last bits, still looks the same.
+    static constexpr int64_t kSteps = 256;
+    static int64_t Fine(double v);
+    static int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+    struct Hasher {
+        uint64_t value{0xcbf29ce484222325ull};
+        void Add(uint64_t v) { value ^= v + 0x9e3779b97f4a7c15ull + (value << 6) + (value >> 2); }
+        void Add(double v) { Add(std::bit_cast<uint64_t>(v)); }
+        void Add(const void* p) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
+    };
+
+private:
+    struct Entry {
+        Look look;
+        bool owned{false};  // had an owner when made
+        Picture picture;    // no surface yet: asked for once
+        int64_t wholeX{0};
+        int64_t wholeY{0};
+        uint64_t painter{0};
+        uint64_t lastUse{0};
+    };
+
+    void DropBeyond(int64_t area, size_t entries);
+    static int64_t Area(const Entry& e);
+
+    std::vector<Entry> m_entries;
+    int64_t m_area{0};
+    uint64_t m_uses{0};
+};
+
+}  // namespace platform

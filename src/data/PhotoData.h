@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/Texture2D.h"
+
+// A photo from the phone's gallery while it is being placed: `texture` is what the editor shows
+// (bounded by FileUtil::ScalePhoto), `originalTexture` the picture as it was loaded.
+struct PhotoData {
+    std::string path;
+    platform::TexturePtr texture;
+    platform::TexturePtr originalTexture;
+};

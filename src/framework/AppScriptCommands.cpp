@@ -1,0 +1,23 @@
+// Script commands of the application itself.
+
+#include "framework/UIManager.h"
+#include "platform/host/ScriptCommands.h"
+#include "platform/host/ScriptContext.h"
+#include "platform/host/ScriptLine.h"
+
+using namespace platform;
+
+namespace {
+
+// show CLASS: the panel of that class, shown as the application's own code shows it.
+const ScriptCommands::Registrar kShow { ScriptCommand {
+    "show",
+    { ScriptParam::Required("CLASS") },
+    [](ScriptContext& ctx, const ScriptLine& line) {
+        if (!UIManager::IsInstantiated() || !UIManager::Instance()->MainRoot)
+            return ctx.Fail("show: the main scene is not running yet");
+        if (!UIManager::Instance()->ShowSubPanel(line.Text(0))) return ctx.Fail("show: no panel " + line.Text(0));
+        return ctx.Frame();
+    } } };
+
+}  // namespace

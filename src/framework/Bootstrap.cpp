@@ -1,0 +1,21 @@
+#include "framework/Bootstrap.h"
+
+#include "data/Localization.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/services/Application.h"
+
+using namespace platform;
+
+bool Bootstrap::Start(Runtime& runtime) {
+    auto& catalogue = runtime.Service<AssetCatalogue>();
+    catalogue.InstallSceneBuilder();
+    Localization::Get().SetTableFolder(catalogue.roots().assets + "/lang");
+    Localization::Get().SetStoreFile(Application::DataFile("language.txt"));
+    if (!runtime.scenes().LoadScene("Loading")) {
+        Log::Error("the loading scene is missing");
+        return false;
+    }
+    return true;
+}

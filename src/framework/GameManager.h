@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/assets/ComponentRegistry.h"
+#include "platform/core/Component.h"
+
+// The main scene's start: the interface managers in order, then the tab bar.
+class GameManager : public platform::Component {
+    PLATFORM_COMPONENT(GameManager)
+public:
+    void InitManager();
+    // Debug builds, or an application identifier containing "ota".
+    static bool IsDebugMode();
+    // The restart after a language change: every panel goes, start-up runs again on the kept managers.
+    static void ReloadGame();
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,362 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/StoreDateTime.h"
+#include "data/StoreJson.h"
+#include "platform/core/DateTime.h"
+
+using platform::DateTime;
+using platform::DateTimeKind;
+
+namespace {
+
+enum class Mood { Calm = 0, Happy = 3 };
+
+struct Pet {
+    int id{0};
+    int love{7};
+    STORE_FIELDS(id, love)
+};
+
+struct Element {
+    std::string id{"fresh"};
+    Vector2Array position;
+    Vector3Array localScale{1, 1, 1};
+    STORE_FIELDS(id, position, localScale)
+};
+
+struct Sticker : Element {
+    int imageID{0};
+    STORE_FIELDS_WITH_BASE(Element, imageID)
+};
+
+// A member whose JSON name is not its field's.
+class Shelf {
+public:
+    std::vector<int>& books() { return m_books; }
+
+    template <class Self, class Visit>
+    static void StoreFields(Self& self, Visit& visit) {
+        visit("Books", self.m_books);
+    }
+
+private:
+    std::vector<int> m_books{9};
+};
+
+struct Everything {
+    bool flag{false};
+    int8_t small{0};
+    int count{0};
+    uint32_t unsignedCount{0};
+    int64_t stamp{0};
+    float amount{0};
+    double precise{0};
+    Mood mood{Mood::Calm};
+    std::string name{"unnamed"};
+    std::optional<std::string> note;
+    DateTime when;
+    std::vector<int> ids{1, 2};
+    std::vector<std::shared_ptr<Pet>> pets;
+    std::shared_ptr<Pet> favourite;
+    Pet embedded;
+    std::map<std::string, int> byName;
+    std::map<int, std::string> byId;
+    std::vector<Sticker> stickers;
+    STORE_FIELDS(flag, small, count, unsignedCount, stamp, amount, precise, mood, name, note, when, ids, pets,
+                 favourite, embedded, byName, byId, stickers)
+};
+
+struct Amount {
+    float value{0};
+    STORE_FIELDS(value)
+};
+
+struct Named {
+    std::string name;
+    STORE_FIELDS(name)
+};
+
+struct Moment {
+    DateTime when;
+    STORE_FIELDS(when)
+};
+
+template <class T>
+T ReadOrFail(const std::string& text) {
+    T value{};
+    std::string error;
+    EXPECT_TRUE(StoreJson::Read(text, value, &error)) << text << ": " << error;
+    return value;
+}
+
+// Pins the zone so that offsets are known (POSIX form: needs no zone database).
+class StoreDateTimeTest : public ::testing::Test {
+protected:
+    void UseZone(const char* zone) {
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    void SetUp() override {
+        if (const char* tz = std::getenv("TZ")) m_saved = tz;
+        UseZone("CST-8");
+    }
+    void TearDown() override {
+        if (m_saved)
+            ::setenv("TZ", m_saved->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> m_saved;
+};
+
+}  // namespace
+
+TEST(StoreJsonWrite, RecordsAreCompactObjectsOfTheirFields) {
+    Everything e;
+    e.flag = true;
+    e.small = -3;
+    e.count = 42;
+    e.unsignedCount = 4000000000u;
+    e.stamp = 1735689600123;
+    e.amount = 2.5f;
+    e.precise = 0.1;
+    e.mood = Mood::Happy;
+    e.name = "Tab\t\"quoted\" \xe5\xa5\xbd";
+    e.when = DateTime::Make(2024, 3, 5, 7, 8, 9);
+    e.pets = {std::make_shared<Pet>(Pet{5, 1}), nullptr};
+    e.embedded = {2, 3};
+    e.byName = {{"b", 2}, {"a", 1}};
+    e.byId = {{10, "ten"}};
+    Sticker s;
+    s.id = "abc";
+    s.position = {0.5f, -685};
+    s.imageID = 12;
+    e.stickers = {s};
+
+    EXPECT_EQ(
+        StoreJson::Write(e),
+        R"({"flag":true,"small":-3,"count":42,"unsignedCount":4000000000,"stamp":1735689600123,)"
+        R"("amount":2.5,"precise":0.1,"mood":3,"name":"Tab\t\"quoted\" 好","note":null,)"
+        R"("when":"2024-03-05T07:08:09","ids":[1,2],"pets":[{"id":5,"love":1},null],)"
+        R"("favourite":null,"embedded":{"id":2,"love":3},"byName":{"a":1,"b":2},"byId":{"10":"ten"},)"
+        R"("stickers":[{"id":"abc","position":{"x":0.5,"y":-685.0},"localScale":{"x":1.0,"y":1.0,"z":1.0},)"
+        R"("imageID":12}]})");
+    EXPECT_EQ(StoreJson::Write(Shelf{}), R"({"Books":[9]})");
+}
+
+TEST(StoreJsonWrite, InvalidUtf8IsReplacedSoTheTextReadsBack) {
+    Named named{
+        "a\xff"
+        "b"};
+    std::string text = StoreJson::Write(named);
+    EXPECT_EQ(text,
+              "{\"name\":\"a\xef\xbf\xbd"
+              "b\"}");
+    EXPECT_EQ(ReadOrFail<Named>(text).name,
+              "a\xef\xbf\xbd"
+              "b");
+}
+
+TEST(StoreJsonFloat, ShortestTextThatReadsBackToTheSameFloat) {
+    struct Case {
+        float value;
+        const char* text;
+    } cases[] = {
+        {0.1f, "0.1"},
+        {5.0f, "5.0"},
+        {1.0f / 3.0f, "0.33333334"},
+        {-0.0f, "-0.0"},
+        {100000.0f, "100000.0"},
+        {16777216.0f, "16777216.0"},
+        {1e20f, "1.0e+20"},
+        {1.5e-7f, "1.5e-07"},
+        {std::numeric_limits<float>::max(), "3.4028235e+38"},
+        {std::numeric_limits<float>::denorm_min(), "1.0e-45"},
+        // Its shortest text, read as a double first, rounds to its neighbour.
+        {7.03853069e-26f, "7.038531e-26"},
+        {std::numeric_limits<float>::quiet_NaN(), "\"NaN\""},
+        {std::numeric_limits<float>::infinity(), "\"Infinity\""},
+        {-std::numeric_limits<float>::infinity(), "\"-Infinity\""},
+    };
+    for (const auto& c : cases) {
+        std::string text = StoreJson::Write(Amount{c.value});
+        EXPECT_EQ(text, std::string(R"({"value":)") + c.text + "}") << c.text;
+        float back = ReadOrFail<Amount>(text).value;
+        EXPECT_EQ(std::memcmp(&back, &c.value, sizeof back), 0) << c.text << " read back as " << back;
+    }
+}
+
+TEST(StoreJsonFloat, NumbersBeyondTheFloatAreRefused) {
+    for (const char* text :
+         {R"({"value":1e39})", R"({"value":-3.5e38})", R"({"value":"nan"})", R"({"value":true})"}) {
+        Amount a;
+        EXPECT_FALSE(StoreJson::Read(text, a)) << text;
+    }
+    // Too small for a float reads as zero; integers read as floats.
+    EXPECT_EQ(ReadOrFail<Amount>(R"({"value":1e-50})").value, 0.0f);
+    EXPECT_EQ(ReadOrFail<Amount>(R"({"value":12})").value, 12.0f);
+    EXPECT_EQ(ReadOrFail<Amount>(R"({"value":3.40282356e38})").value, std::numeric_limits<float>::max());
+}
+
+TEST(StoreJsonRead, AbsentMembersKeepTheirValuesAndUnknownOnesAreIgnored) {
+    auto e = ReadOrFail<Everything>(R"({"count":3,"unknown":{"deep":[1,2,{"x":null}]},"embedded":{"id":4},)"
+                                    R"("stickers":[{"imageID":8,"position":{"y":2.5}}],"extra":"x"})");
+    EXPECT_EQ(e.count, 3);
+    EXPECT_EQ(e.name, "unnamed");
+    EXPECT_EQ(e.ids, (std::vector<int>{1, 2}));
+    EXPECT_EQ(e.embedded.id, 4);
+    EXPECT_EQ(e.embedded.love, 7);
+    ASSERT_EQ(e.stickers.size(), 1u);
+    EXPECT_EQ(e.stickers[0].imageID, 8);
+    EXPECT_EQ(e.stickers[0].id, "fresh");
+    EXPECT_EQ(e.stickers[0].position, Vector2Array(0, 2.5f));
+    EXPECT_EQ(e.stickers[0].localScale, Vector3Array(1, 1, 1));
+}
+
+TEST(StoreJsonRead, NullsReadAsEmptyValues) {
+    Everything e;
+    e.note = "kept?";
+    e.favourite = std::make_shared<Pet>();
+    e.embedded.id = 9;
+    std::string error;
+    ASSERT_TRUE(StoreJson::Read(R"({"ids":null,"pets":null,"name":null,"note":null,"favourite":null,)"
+                                R"("embedded":null,"byName":null})",
+                                e, &error))
+        << error;
+    EXPECT_TRUE(e.ids.empty());
+    EXPECT_TRUE(e.pets.empty());
+    EXPECT_EQ(e.name, "");
+    EXPECT_FALSE(e.note.has_value());
+    EXPECT_EQ(e.favourite, nullptr);
+    EXPECT_EQ(e.embedded.id, 0);
+    EXPECT_EQ(e.embedded.love, 7);  // a fresh record, with its own defaults
+}
+
+TEST(StoreJsonRead, WrittenRecordsReadBackWhole) {
+    Everything e;
+    e.count = -7;
+    e.stamp = -5;
+    e.mood = Mood::Happy;
+    e.note = "";
+    e.ids = {};
+    e.pets = {std::make_shared<Pet>(Pet{1, 2}), nullptr, std::make_shared<Pet>(Pet{3, 4})};
+    e.favourite = std::make_shared<Pet>(Pet{8, 9});
+    e.byId = {{-1, "minus"}, {2, "two"}};
+    e.stickers.resize(2);
+    e.stickers[1].localScale = {-1, 1, 1};
+    auto back = ReadOrFail<Everything>(StoreJson::Write(e));
+    EXPECT_EQ(StoreJson::Write(back), StoreJson::Write(e));
+    ASSERT_EQ(back.pets.size(), 3u);
+    EXPECT_EQ(back.pets[1], nullptr);
+    EXPECT_EQ(back.pets[2]->love, 4);
+    EXPECT_EQ(back.note, std::optional<std::string>(""));
+    EXPECT_EQ(back.mood, Mood::Happy);
+}
+
+TEST(StoreJsonRead, TextsThatAreNotTheRecordAreRefusedWithWhere) {
+    struct Case {
+        const char* text;
+        const char* reason;  // a part of the reason
+    } cases[] = {
+        {R"({"count":"3"})", "count: expected a number"},
+        {R"({"count":2147483648})", "count: number out of range"},
+        {R"({"small":200})", "small: number out of range"},
+        {R"({"unsignedCount":-1})", "unsignedCount: number out of range"},
+        {R"({"count":1.5})", "count: expected a whole number"},
+        {R"({"stamp":18446744073709551615})", "stamp: number out of range"},
+        {R"({"flag":1})", "flag: expected true or false"},
+        {R"({"name":5})", "name: expected a text"},
+        {R"({"ids":{}})", "ids: expected a list"},
+        {R"({"pets":[{"id":1},{"love":"x"}]})", "pets[1].love: expected a number"},
+        {R"({"stickers":[{"position":{"x":"left"}}]})", "stickers[0].position.x: expected a number"},
+        {R"({"byId":{"seven":"x"}})", "byId.seven: key is not a number"},
+        {R"({"when":"yesterday"})", "when: expected a date-time"},
+        {R"({"embedded":[]})", "embedded: expected an object"},
+        {R"([1,2])", "expected an object"},
+        {"null", "null"},
+        {R"({"count":1)", "parse error"},
+        {R"({"count":1} {})", "parse error"},
+        {"", "parse error"},
+        {R"({"amount":1e400})", "overflow"},
+    };
+    for (const auto& c : cases) {
+        Everything e;
+        std::string error;
+        EXPECT_FALSE(StoreJson::Read(c.text, e, &error)) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " gave: " << error;
+    }
+}
+
+TEST_F(StoreDateTimeTest, DateTimesWriteTheirKindAndFraction) {
+    struct Case {
+        DateTime time;
+        const char* text;
+    } cases[] = {
+        {DateTime::Make(2024, 3, 5, 7, 8, 9, 0, DateTimeKind::Local), "2024-03-05T07:08:09+08:00"},
+        {DateTime::Make(2024, 3, 5, 7, 8, 9, 0, DateTimeKind::Unspecified), "2024-03-05T07:08:09"},
+        {DateTime::Make(2024, 3, 5, 7, 8, 9, 0, DateTimeKind::Utc), "2024-03-05T07:08:09Z"},
+        {DateTime::Make(2024, 3, 5, 7, 8, 9, 120), "2024-03-05T07:08:09.12"},
+        {DateTime::Make(2024, 3, 5, 7, 8, 9).AddTicks(1), "2024-03-05T07:08:09.0000001"},
+        {DateTime::Make(1, 1, 1), "0001-01-01T00:00:00"},
+        {DateTime::Make(1970, 1, 1, 0, 0, 0, 0, DateTimeKind::Local), "1970-01-01T00:00:00+08:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StoreDateTime::Format(c.time), c.text);
+
+    UseZone("EST5EDT,M3.2.0,M11.1.0");
+    EXPECT_EQ(StoreDateTime::Format(DateTime::Make(2024, 1, 15, 12, 0, 0, 0, DateTimeKind::Local)),
+              "2024-01-15T12:00:00-05:00");
+    EXPECT_EQ(StoreDateTime::Format(DateTime::Make(2024, 7, 15, 12, 0, 0, 0, DateTimeKind::Local)),
+              "2024-07-15T12:00:00-04:00");
+}
+
+TEST_F(StoreDateTimeTest, DateTimesWithAnOffsetReadAsTheLocalTime) {
+    struct Case {
+        const char* text;
+        DateTime expected;
+    } cases[] = {
+        {"2024-03-05T07:08:09+08:00", DateTime::Make(2024, 3, 5, 7, 8, 9, 0, DateTimeKind::Local)},
+        {"2024-03-05T07:08:09+00:00", DateTime::Make(2024, 3, 5, 15, 8, 9, 0, DateTimeKind::Local)},
+        {"2024-03-05T07:08:09-05:30", DateTime::Make(2024, 3, 5, 20, 38, 9, 0, DateTimeKind::Local)},
+        {"2024-12-31T20:00:00-06:00", DateTime::Make(2025, 1, 1, 10, 0, 0, 0, DateTimeKind::Local)},
+        {"2024-03-05T07:08:09Z", DateTime::Make(2024, 3, 5, 7, 8, 9, 0, DateTimeKind::Utc)},
+        {"2024-03-05T07:08:09", DateTime::Make(2024, 3, 5, 7, 8, 9)},
+        {"2024-03-05T07:08:09.5", DateTime::Make(2024, 3, 5, 7, 8, 9, 500)},
+        {"2024-03-05T07:08:09.1234567+08:00",
+         DateTime::Make(2024, 3, 5, 7, 8, 9, 0, DateTimeKind::Local).AddTicks(1234567)},
+        {"0001-01-01T00:00:00", DateTime::Make(1, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        auto time = StoreDateTime::Parse(c.text);
+        ASSERT_TRUE(time) << c.text;
+        EXPECT_EQ(time->ticks, c.expected.ticks) << c.text << " read as " << time->ToString();
+        EXPECT_EQ(time->kind, c.expected.kind) << c.text;
+    }
+    for (const char* bad :
+         {"2024-03-05 07:08:09", "2024-03-05T07:08:09.", "2024-03-05T07:08:09.12345678",
+          "2024-02-30T00:00:00", "2024-03-05T24:00:00", "2024-03-05T07:08:09+8:00",
+          "2024-03-05T07:08:09+08:00Z", "2024-03-05T07:08", "2024-03-05", "9999-12-31T23:00:00-05:00", ""})
+        EXPECT_FALSE(StoreDateTime::Parse(bad)) << bad;
+}
+
+TEST_F(StoreDateTimeTest, DateTimesReadBackThroughRecords) {
+    for (DateTime time :
+         {DateTime::Make(2026, 12, 27, 10, 0, 0, 0, DateTimeKind::Local).AddTicks(4560000),
+          DateTime::Make(1, 1, 1), DateTime::Make(2026, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc)}) {
+        auto back = ReadOrFail<Moment>(StoreJson::Write(Moment{time})).when;
+        EXPECT_EQ(back.ticks, time.ticks) << StoreJson::Write(Moment{time});
+        EXPECT_EQ(back.kind, time.kind);
+    }
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "data/ConfigManager.h"
+#include "framework/Bootstrap.h"
+#include "framework/FunctionButtonPanel.h"
+#include "framework/GameManager.h"
+#include "framework/MessageBox.h"
+#include "framework/Loading.h"
+#include "framework/ResourcesManager.h"
+#include "framework/UIManager.h"
+#include "platform/services/Application.h"
+#include "platform/ui/Image.h"
+#include "support/AppFixture.h"
+
+using namespace platform;
+
+namespace {
+
+class StartUpTest : public app::test::AppFixture {
+protected:
+    void TearDown() override {
+        Application::SetSystemLanguage(std::nullopt);
+        AppFixture::TearDown();
+    }
+    Loading* LoadingComponent() {
+        Node* n = runtime->scenes().FindNode("Canvas/Loading");
+        return n ? n->GetComponent<Loading>() : nullptr;
+    }
+};
+
+TEST_F(StartUpTest, TheBarTakesFourSecondsAndManagersStartTheFrameAfterItIsFull) {
+    ConfigManager::dataAwards = {};
+    ASSERT_TRUE(Bootstrap::Start(*runtime));
+    Loading* loading = LoadingComponent();
+    ASSERT_NE(loading, nullptr);
+    Ref<Image> bar = loading->progressImage;
+    long firstFrame = -1, fullFrame = -1, initFrame = -1;
+    float last = 0;
+    for (int i = 0; i < 400 && initFrame < 0; ++i) {
+        Step();
+        long frame = runtime->time().frameCount;
+        if (firstFrame < 0) firstFrame = frame;
+        if (bar) {
+            EXPECT_GE(bar->fillAmount(), last);
+            EXPECT_LE(bar->fillAmount() - last, 0.25f / 64 + 1e-6f);
+            last = bar->fillAmount();
+            if (fullFrame < 0 && bar->fillAmount() == 1.0f) fullFrame = frame;
+        }
+        if (!ConfigManager::dataAwards.datas.empty()) initFrame = frame;
+    }
+    // Every asset is there at once, yet the bar rises a quarter a second: 256 steps of 1/64 s.
+    EXPECT_EQ(fullFrame - firstFrame, 256);
+    EXPECT_EQ(initFrame - fullFrame, 1);
+    Step(3);
+    EXPECT_NE(UIManager::GetUIPanel<FunctionButtonPanel>(true), nullptr);
+    EXPECT_EQ(UIManager::GetUIPanel<FunctionButtonPanel>(true)->node()->parent(), UIManager::Instance()->AlwaysRoot.get());
+}
+
+TEST_F(StartUpTest, ALongFrameEndsTheBarExactlyOnItsTarget) {
+    ASSERT_TRUE(Bootstrap::Start(*runtime));
+    Loading* loading = LoadingComponent();
+    // Frames of a third of a second: each step (1/12) overshoots what is left near the end.
+    for (int i = 0; i < 200 && loading->moveRate < 1.0f; ++i) {
+        runtime->Tick(1.0 / 3);
+        EXPECT_LE(loading->moveRate, ResourcesManager::Instance()->PreLoadRate());
+    }
+    EXPECT_EQ(loading->moveRate, 1.0f);
+}
+
+TEST_F(StartUpTest, FirstRunLanguageAndLogo) {
+    struct Case {
+        SystemLanguage phone;
+        const char* stored;  // already stored before start-up ("" for none)
+        const char* code;
+        bool chineseLogo;
+    } cases[] = {
+        { SystemLanguage::ChineseSimplified, "", "zh", true },
+        { SystemLanguage::Chinese, "", "zh", true },
+        { SystemLanguage::ChineseTraditional, "", "zh-TW", true },
+        { SystemLanguage::Japanese, "", "jp", false },  // stored as "jp"; the logo test looks for "ja"
+        { SystemLanguage::Korean, "", "en", false },
+        { SystemLanguage::English, "ja", "ja", true },
+        { SystemLanguage::Japanese, "en", "en", false },  // a stored code is never replaced
+    };
+    for (auto& c : cases) {
+        Lang::SetLangCode(c.stored);
+        Application::SetSystemLanguage(c.phone);
+        runtime.reset();
+        runtime = std::make_unique<Runtime>();
+        ASSERT_TRUE(Bootstrap::Start(*runtime));
+        Step();
+        Loading* loading = LoadingComponent();
+        EXPECT_EQ(Lang::CurLangCode(), c.code) << static_cast<int>(c.phone);
+        EXPECT_EQ(loading->logo_zh->activeSelf(), c.chineseLogo) << c.code;
+        EXPECT_NE(loading->logo_en->activeSelf(), loading->logo_zh->activeSelf());
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartUpTest, ARestartRebuildsEveryPanelOnTheKeptManagers) {
+    ASSERT_TRUE(Bootstrap::Start(*runtime));
+    auto runUntilMain = [&] {
+        for (int i = 0; i < 600 && !UIManager::GetUIPanel<FunctionButtonPanel>(true); ++i) Step();
+    };
+    runUntilMain();
+    auto* manager = UIManager::Instance();
+    Ref<FunctionButtonPanel> oldBar = UIManager::GetUIPanel<FunctionButtonPanel>(true);
+    ASSERT_TRUE(oldBar);
+
+    GameManager::ReloadGame();
+    EXPECT_TRUE(manager->m_PanelDic.empty());
+    Step(2);
+    EXPECT_FALSE(oldBar);
+    EXPECT_NE(runtime->scenes().FindNode("Canvas/Loading"), nullptr);
+    runUntilMain();
+    EXPECT_EQ(UIManager::Instance(), manager);
+    auto* bar = UIManager::GetUIPanel<FunctionButtonPanel>(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(manager->m_AlwaysPanelStack.size(), 1u);
+    // The back key asks to quit, as on a fresh start.
+    runtime->input().QueueKey(Key::Escape, true);
+    Step();
+    EXPECT_NE(UIManager::GetUIPanel<MessageBox>(true), nullptr);
+}
+
+}  // namespace
