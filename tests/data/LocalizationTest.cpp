@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/assets/AssetReader.h"
 
 namespace {
 
@@ -19,10 +19,8 @@ const fs::path kAssets = APP_ASSET_DIR;
 const std::vector<std::string> kCodes = {"zh", "zh-TW", "en", "ja"};
 
 std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    auto bytes = platform::AssetReader::ReadFile(path.string());
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
 }
 
 std::string Join(const std::set<std::string>& items) {
