@@ -10,8 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Node.h"
+#include "platform/core/Runtime.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderSurface.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScreenRenderer.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -73,12 +81,34 @@ double Seconds(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();
 }
 
+// Runs `frame` once an iteration and copies `surface` once after it; reports the medians and their
+// ratio.
+template <class F>
+void TimeFrames(benchmark::State& state, F&& frame, RenderSurface& surface) {
+    std::vector<uint8_t> copy(static_cast<size_t>(surface.stride()) * surface.height());
+    std::vector<double> frames, copies;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        frame();
+        auto t1 = Clock::now();
+        std::memcpy(copy.data(), surface.pixels(), copy.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+        auto t2 = Clock::now();
+        frames.push_back(Seconds(t0, t1));
+        copies.push_back(Seconds(t1, t2));
+    }
+    double median = Median(frames), once = Median(copies);
+    state.counters["frame_ms"] = median * 1e3;
+    state.counters["copy_ms"] = once * 1e3;
+    state.counters["frame_per_copy"] = once > 0 ? median / once : 0;
+}
+
 // threads: 1 = a single pass, 0 = the shared band pool.
 void Frame(benchmark::State& state, int threads, bool moving) {
     Scene scene;
     RenderSurface surface(kWidth, kHeight);
     surface.SetThreadCount(threads);
-    std::vector<uint8_t> copy(static_cast<size_t>(surface.stride()) * kHeight);
     float motion = 0;
     auto drawFrame = [&] {
         if (moving) motion += 1;
@@ -89,22 +119,7 @@ void Frame(benchmark::State& state, int threads, bool moving) {
     // The first frames of a screen convert its textures and lay out its texts.
     drawFrame();
     drawFrame();
-    std::vector<double> frames, copies;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        drawFrame();
-        auto t1 = Clock::now();
-        std::memcpy(copy.data(), surface.pixels(), copy.size());
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-        auto t2 = Clock::now();
-        frames.push_back(Seconds(t0, t1));
-        copies.push_back(Seconds(t1, t2));
-    }
-    double frame = Median(frames), once = Median(copies);
-    state.counters["frame_ms"] = frame * 1e3;
-    state.counters["copy_ms"] = once * 1e3;
-    state.counters["frame_per_copy"] = once > 0 ? frame / once : 0;
+    TimeFrames(state, drawFrame, surface);
 }
 
 // A screen redrawn because something small changed: the images stand where they stood.
@@ -122,14 +137,64 @@ void BM_MovingFrameSinglePass(benchmark::State& state) {
     Frame(state, 1, true);
 }
 
+// The same screen as a node tree drawn by the screen renderer, one image changing colour a frame.
+// `changing` false: frames in which nothing changed, which are not drawn at all.
+void Screen(benchmark::State& state, bool changing) {
+    Runtime runtime;
+    runtime.SetScreenSize({kWidth, kHeight});
+    runtime.SetRenderWanted(true);
+    Node* root = Node::New("Canvas");
+    root->AddComponent<Canvas>();
+    root->AddComponent<CanvasScaler>();
+    Scene scene;
+    std::vector<Image*> images;
+    for (int i = 0; i < 100; ++i) {
+        Node* n = Node::New("Image", root);
+        float size = 64.0f + (i * 37) % 96;
+        n->rectTransform().SetAnchoredPosition({(i * 211) % 900 - 450.0f, (i * 337) % 1700 - 840.0f});
+        n->rectTransform().SetSizeDelta({size, size});
+        if (i % 2) n->rectTransform().SetLocalRotationZ(7.0f + (i * 29) % 160);
+        auto* image = n->AddComponent<Image>();
+        image->SetSprite(Sprite::Whole(scene.textures[i % scene.textures.size()]));
+        images.push_back(image);
+    }
+    for (int i = 0; i < 30; ++i) {
+        Node* n = Node::New("Text", root);
+        n->rectTransform().SetAnchoredPosition({(i % 2) * 420 - 200.0f, i * 60 - 900.0f});
+        n->rectTransform().SetSizeDelta({560, 56});
+        auto* text = n->AddComponent<Text>();
+        text->SetFontSize(40);
+        text->SetText(scene.texts[i]);
+    }
+    ScreenRenderer& screen = ScreenRenderer::current();
+    for (int i = 0; i < 3; ++i) runtime.Tick(1.0 / 60);
+    int frame = 0, drawsBefore = screen.drawCount();
+    TimeFrames(
+        state,
+        [&] {
+            if (changing) images[0]->SetColor(++frame % 2 ? Color{1, 0.9f, 0.9f, 1} : Color::White());
+            runtime.Tick(1.0 / 60);
+        },
+        screen.frame());
+    state.counters["draws"] = screen.drawCount() - drawsBefore;
+}
+
+void BM_ScreenChanging(benchmark::State& state) {
+    Screen(state, true);
+}
+void BM_ScreenUnchanged(benchmark::State& state) {
+    Screen(state, false);
+}
+
 }  // namespace
 
 BENCHMARK(BM_StillFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_StillFrameSinglePass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MovingFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MovingFrameSinglePass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// Not redrawing an unchanged screen at all is the screen renderer's part (platform/ui); it is
-// measured here once it draws through RenderSurface on main.
+// An unchanged screen costs a frame tick and no drawing ("draws" stays 0): compare its
+// frame_per_copy with the changing one's.
+BENCHMARK(BM_ScreenChanging)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ScreenUnchanged)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();

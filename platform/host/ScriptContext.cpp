@@ -7,6 +7,12 @@
 namespace platform {
 namespace {
 
+std::string Quoted(std::string_view path) {
+    std::string quoted(1, '\'');
+    quoted.append(path).push_back('\'');
+    return quoted;
+}
+
 // Half a microsecond: sums of frame steps land a hair short of round waits.
 constexpr double kTimeSlack = 5e-7;
 
@@ -67,14 +73,14 @@ Node* ScriptContext::Lookup(std::string_view path) const {
 
 Node* ScriptContext::RequireNode(std::string_view path) {
     Node* node = Lookup(path);
-    if (!node) Fail("no node at '" + std::string(path) + "'");
+    if (!node) Fail("no node at " + Quoted(path));
     return node;
 }
 
 Node* ScriptContext::RequireActive(std::string_view path) {
     Node* node = RequireNode(path);
     if (node && !node->activeInHierarchy()) {
-        Fail("'" + std::string(path) + "' is not active");
+        Fail(Quoted(path) + " is not active");
         return nullptr;
     }
     return node;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/render/Hasher.h"
 #include "platform/render/QuadCompositor.h"
 #include "platform/render/TextBitmap.h"
 #include "platform/render/TextureSource.h"
@@ -58,6 +59,11 @@ bool WholePixels(cairo_surface_t* surface, const cairo_matrix_t& m, const Device
 
 std::atomic<uint64_t> s_painters{0};
 
+bool AxisAligned(const DeviceQuad& q) {
+    return (q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x) ||
+           (q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[3].x && q[3].y == q[0].y);
+}
+
 }  // namespace
 
 CairoPainter::CairoPainter(int width, int height, Finish finish)
@@ -80,6 +86,16 @@ DevicePoint CairoPainter::ToDevice(Vec2 p) const {
     double x = p.x, y = p.y;
     cairo_matrix_transform_point(&m_device, &x, &y);
     return {x, y};
+}
+
+DeviceQuad CairoPainter::Covered(Rect r) const {
+    DeviceQuad q = ToDevice(r);
+    // Upright rectangles cover the pixels whose centres they hold, as a GPU draws them: edges on
+    // whole pixels, so neighbours that share an edge (the slices of a panel, a row of tiles)
+    // meet without a seam.
+    if (AxisAligned(q))
+        for (DevicePoint& p : q) p = {std::floor(p.x + 0.5), std::floor(p.y + 0.5)};
+    return q;
 }
 
 DeviceQuad CairoPainter::ToDevice(Rect r) const {
@@ -114,7 +130,7 @@ bool CairoPainter::Place(const Texture2D& texture, Rect src, Rect dst, const Mat
     cairo_matrix_multiply(&deviceToTexel, &deviceToLocal, &localToTexel);
     cairo_matrix_multiply(&out.toSource, &deviceToTexel, &texelToSurface);
     out.surface = v.surface;
-    out.quad = ToDevice(dst);
+    out.quad = Covered(dst);
     out.toSource = SteadyMatrix(out.toSource, Centre(out.quad.data(), out.quad.size()));
     return true;
 }
@@ -123,7 +139,7 @@ void CairoPainter::DrawImage(const Texture2D& texture, Rect src, Rect dst, Color
                              const Material* material) {
     double alpha = math::Clamp01(tint.a) * m_opacity.back();
     if (alpha <= 0) return;
-    DeviceQuad quad = ToDevice(dst);
+    DeviceQuad quad = Covered(dst);
     PixelBox bounds = Visible(PixelBox::Around(quad.data(), quad.size()));
     if (bounds.empty()) return;
     Placement p;
@@ -145,7 +161,7 @@ void CairoPainter::AddImage(CairoSurfacePtr surface, const cairo_matrix_t& toSou
         int64_t fineX = PictureCache::Fine(fromSource.x0), fineY = PictureCache::Fine(fromSource.y0);
         int64_t wholeX = PictureCache::FloorDiv(fineX, PictureCache::kSteps);
         int64_t wholeY = PictureCache::FloorDiv(fineY, PictureCache::kSteps);
-        PictureCache::Hasher h;
+        Hasher h;
         for (double v : {fromSource.xx, fromSource.yx, fromSource.xy, fromSource.yy}) h.Add(v);
         h.Add(static_cast<uint64_t>(fineX - wholeX * PictureCache::kSteps));
         h.Add(static_cast<uint64_t>(fineY - wholeY * PictureCache::kSteps));
@@ -171,7 +187,7 @@ bool CairoPainter::AddPicture(PictureCache::Look look, int64_t wholeX, int64_t w
 void CairoPainter::FillRect(Rect dst, Color color) {
     color.a = math::Clamp01(color.a) * m_opacity.back();
     if (color.a <= 0 || dst.width == 0 || dst.height == 0) return;
-    DeviceQuad quad = ToDevice(dst);
+    DeviceQuad quad = Covered(dst);
     PixelBox bounds = Visible(PixelBox::Around(quad.data(), quad.size()));
     if (bounds.empty()) return;
     m_list.Add(FillCommand{quad, color}, bounds);
@@ -274,7 +290,7 @@ void CairoPainter::DrawTriangles(const Texture2D* texture, std::span<const Verte
     }
     wholeX = PictureCache::FloorDiv(wholeX, PictureCache::kSteps);
     wholeY = PictureCache::FloorDiv(wholeY, PictureCache::kSteps);
-    PictureCache::Hasher h;
+    Hasher h;
     for (const DevicePoint& p : cmd.points) {
         h.Add(static_cast<uint64_t>(PictureCache::Fine(p.x) - wholeX * PictureCache::kSteps));
         h.Add(static_cast<uint64_t>(PictureCache::Fine(p.y) - wholeY * PictureCache::kSteps));
@@ -305,7 +321,7 @@ void CairoPainter::PushClip(std::vector<DevicePoint> polygon) {
 }
 
 void CairoPainter::PushClipRect(Rect local) {
-    DeviceQuad q = ToDevice(local);
+    DeviceQuad q = Covered(local);
     PushClip({q.begin(), q.end()});
 }
 

@@ -49,6 +49,8 @@ private:
 
     DevicePoint ToDevice(Vec2 local) const;
     DeviceQuad ToDevice(Rect local) const;
+    // The quad a rectangle covers on the surface (upright ones on whole pixels).
+    DeviceQuad Covered(Rect local) const;
     // The pixels a command touches, or an empty box when it lies outside the clip or the surface.
     PixelBox Visible(PixelBox bounds) const;
     bool Place(const Texture2D& texture, Rect src, Rect dst, const Material* material, Color32 tint,

@@ -78,7 +78,7 @@ std::array<DevicePoint, 3> Dilate(const DevicePoint* p, double d) {
         const DevicePoint& b = p[(i + 1) % 3];
         double ex = b.x - a.x, ey = b.y - a.y;
         double len = std::hypot(ex, ey);
-        // Counter-clockwise on a y-down screen: the outside is to the left of each edge.
+        // Wound clockwise as seen on screen, a triangle has its outside to the left of each edge.
         n[i] = len > 0 ? DevicePoint{ey / len, -ex / len} : DevicePoint{};
     }
     for (int i = 0; i < 3; ++i) {

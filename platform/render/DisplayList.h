@@ -73,7 +73,7 @@ struct TriangleFill {
 
 // Triangles drawn as one shape: shared edges leave no seams.
 struct TrianglesCommand {
-    std::vector<DevicePoint> points;  // three a triangle, counter-clockwise on screen
+    std::vector<DevicePoint> points;  // three a triangle, all wound clockwise as seen on screen
     std::vector<TriangleFill> fills;  // one a triangle, or one for all when solid
     std::vector<Color> vertexColors;  // set for untextured triangles with varying colours
     double alpha{1};

@@ -3,11 +3,9 @@
 // Pictures of draws that repeat from frame to frame; only platform/render includes this.
 
 #include <atomic>
-#include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "platform/render/CairoSurfacePtr.h"
@@ -49,13 +47,6 @@ public:
     static constexpr int64_t kSteps = 256;
     static int64_t Fine(double v);
     static int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-
-    struct Hasher {
-        uint64_t value{0xcbf29ce484222325ull};
-        void Add(uint64_t v) { value ^= v + 0x9e3779b97f4a7c15ull + (value << 6) + (value >> 2); }
-        void Add(double v) { Add(std::bit_cast<uint64_t>(v)); }
-        void Add(const void* p) { Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p))); }
-    };
 
 private:
     struct Entry {

@@ -1,6 +1,7 @@
 #include "platform/render/RenderSurface.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/render/BandPool.h"
@@ -23,8 +24,11 @@ struct RenderSurface::Impl {
     int width{0};
     int height{0};
     int threads{0};  // 0: as many as the shared pool offers
+    // A clear not done yet: the bands of the next painting do it, each its own rows.
+    std::optional<uint32_t> pendingClear;
 
     void Make(int w, int h) {
+        pendingClear.reset();
         width = std::max(0, w);
         height = std::max(0, h);
         // A zero-sized image surface is valid in Cairo and simply holds nothing.
@@ -33,13 +37,32 @@ struct RenderSurface::Impl {
             Log::Error("render: cannot make a " + std::to_string(w) + "x" + std::to_string(h) + " surface");
     }
 
+    void FillRows(int y0, int y1) {
+        uint8_t* data = cairo_image_surface_get_data(surface.get());
+        int stride = cairo_image_surface_get_stride(surface.get());
+        for (int y = y0; y < y1; ++y)
+            std::fill_n(reinterpret_cast<uint32_t*>(data + static_cast<size_t>(y) * stride), width,
+                        *pendingClear);
+    }
+
+    // Makes the pixels what they should be now.
+    void Settle() {
+        if (!pendingClear || !surface) return;
+        cairo_surface_flush(surface.get());
+        FillRows(0, height);
+        cairo_surface_mark_dirty(surface.get());
+        pendingClear.reset();
+    }
+
     void Execute(const DisplayList& list) {
         if (!surface || list.empty()) return;
         BandPool& pool = BandPool::Shared();
         int parallelism = threads > 0 ? threads : pool.threadCount() + 1;
         pool.Run(static_cast<int>(list.jobCount()), parallelism,
                  [&](int i) { list.RunJob(static_cast<size_t>(i)); });
-        if (parallelism <= 1 || list.drawCount() < kMinCommandsForBands || height < 2 * parallelism) {
+        bool fewCommands = list.drawCount() < kMinCommandsForBands && !pendingClear;
+        if (parallelism <= 1 || fewCommands || height < 2 * parallelism) {
+            Settle();
             cairo_t* cr = cairo_create(surface.get());
             list.Replay(cr, {0, 0, width, height});
             cairo_destroy(cr);
@@ -55,6 +78,7 @@ struct RenderSurface::Impl {
             int y0 = height * i / bands, y1 = height * (i + 1) / bands;
             cairo_surface_t* s =
                 cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, stride);
+            if (pendingClear) FillRows(y0, y1);
             cairo_t* cr = cairo_create(s);
             cairo_rectangle(cr, 0, y0, width, y1 - y0);
             cairo_clip(cr);
@@ -62,6 +86,7 @@ struct RenderSurface::Impl {
             cairo_destroy(cr);
             cairo_surface_destroy(s);
         });
+        pendingClear.reset();
         cairo_surface_mark_dirty(surface.get());
     }
 };
@@ -89,12 +114,8 @@ void RenderSurface::SetThreadCount(int threads) {
 }
 
 void RenderSurface::Clear(Color color) {
-    if (!m_impl->surface) return;
-    cairo_t* cr = cairo_create(m_impl->surface.get());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    Color32 c = Color32::FromColor(color);
+    m_impl->pendingClear = PixelConvert::Premultiply(c.r, c.g, c.b, c.a);
 }
 
 std::unique_ptr<Painter> RenderSurface::BeginPaint() {
@@ -104,6 +125,7 @@ std::unique_ptr<Painter> RenderSurface::BeginPaint() {
 }
 
 TexturePtr RenderSurface::ReadPixels(RectInt rect) const {
+    m_impl->Settle();
     const Impl& impl = *m_impl;
     int x0 = std::clamp(rect.x, 0, impl.width), x1 = std::clamp(rect.x + rect.width, 0, impl.width);
     int y0 = std::clamp(rect.y, 0, impl.height), y1 = std::clamp(rect.y + rect.height, 0, impl.height);
@@ -139,6 +161,7 @@ bool RenderSurface::SavePng(const std::string& path) const {
 
 const uint8_t* RenderSurface::pixels() const {
     if (!m_impl->surface) return nullptr;
+    m_impl->Settle();
     cairo_surface_flush(m_impl->surface.get());
     return cairo_image_surface_get_data(m_impl->surface.get());
 }

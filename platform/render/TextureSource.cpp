@@ -3,22 +3,15 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/render/Hasher.h"
 #include "platform/render/PixelConvert.h"
 
 namespace platform {
 namespace {
 
-// Tints that animate would otherwise grow the list without end.
-constexpr size_t kMaxVariants = 64;
-
-template <class E>
-void DropOldest(std::vector<E>& entries, size_t keep) {
-    while (entries.size() >= keep) {
-        auto oldest = std::min_element(entries.begin(), entries.end(),
-                                       [](const E& a, const E& b) { return a.lastUse < b.lastUse; });
-        entries.erase(oldest);
-    }
-}
+// Enough for the slices of every sprite of a busy atlas; tints that animate would otherwise grow
+// the set without end.
+constexpr size_t kMaxVariants = 1024;
 
 RectInt ClampCrop(const Texture2D& texture, RectInt crop) {
     int x0 = std::clamp(crop.x, 0, texture.width());
@@ -60,15 +53,31 @@ const TextureSource::Variant& TextureSource::Get(const Texture2D& texture, const
     key.tint = tint;
     key.crop = crop;
     ++m_uses;
-    for (Entry& e : m_variants) {
-        if (e.key == key) {
-            e.lastUse = m_uses;
-            return e.variant;
-        }
+    if (auto it = m_variants.find(key); it != m_variants.end()) {
+        it->second.lastUse = m_uses;
+        return it->second.variant;
     }
-    DropOldest(m_variants, kMaxVariants);
-    m_variants.push_back({std::move(key), Make(texture, filtered ? material : nullptr, tint, crop), m_uses});
-    return m_variants.back().variant;
+    if (m_variants.size() >= kMaxVariants) {
+        auto oldest = std::min_element(
+            m_variants.begin(), m_variants.end(),
+            [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        m_variants.erase(oldest);
+    }
+    Entry& e = m_variants[std::move(key)];
+    e.variant = Make(texture, filtered ? material : nullptr, tint, crop);
+    e.lastUse = m_uses;
+    return e.variant;
+}
+
+size_t TextureSource::KeyHash::operator()(const Key& k) const {
+    Hasher h;
+    for (int v : {k.crop.x, k.crop.y, k.crop.width, k.crop.height}) h.Add(static_cast<uint64_t>(v));
+    h.Add(static_cast<uint64_t>(k.tint.r | k.tint.g << 8 | k.tint.b << 16 | uint32_t{k.tint.a} << 24));
+    h.Add(k.lookup.get());
+    h.Add(k.lookupVersion);
+    if (k.matrix)
+        for (float f : *k.matrix) h.Add(static_cast<double>(f));
+    return static_cast<size_t>(h.value);
 }
 
 TextureSource::Variant TextureSource::Make(const Texture2D& texture, const Material* material, Color32 tint,

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/CairoSurfacePtr.h"
@@ -40,8 +41,10 @@ private:
         RectInt crop{};
         bool operator==(const Key&) const = default;
     };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
     struct Entry {
-        Key key;
         Variant variant;
         uint64_t lastUse{0};
     };
@@ -50,7 +53,7 @@ private:
 
     uint64_t m_version{0};
     Variant m_plain;
-    std::vector<Entry> m_variants;
+    std::unordered_map<Key, Entry, KeyHash> m_variants;
     uint64_t m_uses{0};
 };
 

@@ -14,6 +14,9 @@
 #include "platform/services/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "profile/UserInfoManager.h"
+#include "profile/ZorvicStatisticsManager.h"
+#include "yard/AchievementManager.h"
 
 using namespace platform;
 
@@ -99,10 +102,17 @@ bool Loading::InitManager() {
     });
     // Everything after reads the tables: without them start-up stops here.
     if (!ConfigManager::Instance().Init()) return false;
+    UserInfoManager::Instance()->Init();
+    // Before the profile loads: progress reported while it is built counts only from here.
+    AchievementManager::Instance()->Init();
+    ZorvicStatisticsManager::Instance().platformHandler().InitPlatformAnalytics();
     return true;
 }
 
-void Loading::LoadUserData() {}
+void Loading::LoadUserData() {
+    UserInfoManager::Instance()->LoadData();
+    UserInfoManager::Instance()->Login();
+}
 
 void Loading::CheckPolicy() {
     Preferences::Get().GetInt(POLICY_USER_SERVICE, 0);

@@ -22,6 +22,16 @@ typename Map::mapped_type Find(const Map& map, std::string_view key) {
     return it == map.end() ? typename Map::mapped_type {} : it->second;
 }
 
+// Loads a label (or the one asset at an address) and keeps every asset of kind T by its name.
+template <class T, class Dict>
+Routine LoadInto(AsyncOperationPtr request, Dict& dictionary) {
+    co_await request;
+    auto op = std::static_pointer_cast<AssetLoadOperation>(request);
+    if (!op->succeeded()) co_return;
+    for (auto& a : op->assets())
+        if (auto payload = a.Get<T>()) dictionary[a.name] = payload;
+}
+
 std::string ReplaceAll(std::string text, std::string_view what) {
     size_t at;
     while ((at = text.find(what)) != std::string::npos) text.erase(at, what.size());
@@ -52,13 +62,7 @@ Routine ResourcesManager::CR_PreLoadAssets() {
     auto& catalogue = Catalogue();
 
     count = 0;
-    {
-        auto op = catalogue.LoadLabelAsync("font");
-        co_await op;
-        if (op->succeeded())
-            for (auto& a : op->assets())
-                if (auto font = a.Get<FontAsset>()) fontDictionary[a.name] = font;
-    }
+    co_await LoadInto<FontAsset>(catalogue.LoadLabelAsync("font"), fontDictionary);
 
     count = 10;
     tip = Lang::Tran("loading_assets");
@@ -125,51 +129,21 @@ Routine ResourcesManager::CR_PreLoadAssets() {
 
     count = 40;
     tip = Lang::Tran("loading_config");
-    {
-        auto op = catalogue.LoadAsync("config");
-        co_await op;
-        if (op->succeeded())
-            for (auto& a : op->assets())
-                if (auto text = a.Get<TextAsset>()) configDictionary[a.name] = text;
-    }
+    co_await LoadInto<TextAsset>(catalogue.LoadAsync("config"), configDictionary);
 
     count = 50;
     tip = Lang::Tran("loading_template");
-    {
-        auto op = catalogue.LoadLabelAsync("template");
-        co_await op;
-        if (op->succeeded())
-            for (auto& a : op->assets())
-                if (auto text = a.Get<TextAsset>()) templateDictionary[a.name] = text;
-    }
+    co_await LoadInto<TextAsset>(catalogue.LoadLabelAsync("template"), templateDictionary);
 
     count = 60;
     tip = Lang::Tran("loading_image");
-    {
-        auto op = catalogue.LoadLabelAsync("imageData");
-        co_await op;
-        if (op->succeeded())
-            for (auto& a : op->assets())
-                if (auto bytes = a.Get<TextAsset>()) imageData[a.name] = bytes;
-    }
+    co_await LoadInto<TextAsset>(catalogue.LoadLabelAsync("imageData"), imageData);
 
     count = 70;
-    {
-        auto op = catalogue.LoadLabelAsync("prefab");
-        co_await op;
-        if (op->succeeded())
-            for (auto& a : op->assets())
-                if (auto prefab = a.Get<NodeTemplate>()) prefabDictionary[a.name] = prefab;
-    }
+    co_await LoadInto<NodeTemplate>(catalogue.LoadLabelAsync("prefab"), prefabDictionary);
 
     count = 80;
-    {
-        auto op = catalogue.LoadLabelAsync("material");
-        co_await op;
-        if (op->succeeded())
-            for (auto& a : op->assets())
-                if (auto material = a.Get<Material>()) materialDictionary[a.name] = material;
-    }
+    co_await LoadInto<Material>(catalogue.LoadLabelAsync("material"), materialDictionary);
 
     count = 90;
     tip = Lang::Tran("loading_yard");
@@ -182,11 +156,7 @@ Routine ResourcesManager::CR_PreLoadAssets() {
 }
 
 Routine ResourcesManager::LoadYardScene(int scene) {
-    auto op = Catalogue().LoadLabelAsync("yard" + std::to_string(scene));
-    co_await op;
-    if (!op->succeeded()) co_return;
-    for (auto& a : op->assets())
-        if (auto prefab = a.Get<NodeTemplate>()) yardDictionary[a.name] = prefab;
+    co_await LoadInto<NodeTemplate>(Catalogue().LoadLabelAsync("yard" + std::to_string(scene)), yardDictionary);
 }
 
 void ResourcesManager::ReleaseYard() {

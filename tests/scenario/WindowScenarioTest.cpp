@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include "platform/render/ImageCodec.h"
 #include "scenario/AppProcess.h"
 
 namespace scenario {
 namespace {
+
+// Other test runs on the machine may start X servers at the same moment: begin the search for a
+// free display at a number of this process's own.
+std::string XvfbRun() {
+    return "xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) + " -s '-screen 0 800x1000x24'";
+}
 
 // The window host in a real X server: events, frames in real time, presenting, a tap, a
 // screenshot of the window's frame, and quitting.
@@ -21,7 +30,7 @@ TEST(ScenarioWindow, RunsAndShootsAWindowUnderXvfb) {
                                    "quit\n");
     AppRun run = RunApp({"--script", script, "--data-dir", (dir.path() / "data").string(), "--shots",
                          (dir.path() / "shots").string()},
-                        "xvfb-run -a -s '-screen 0 800x1000x24'");
+                        XvfbRun());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     auto shot = platform::ImageCodec::LoadFile((dir.path() / "shots" / "window.png").string());
     ASSERT_TRUE(shot);

@@ -13,6 +13,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/ScriptParser.h"
+#include "platform/render/ImageCodec.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PointerEventData.h"
+#include "platform/ui/ScreenRenderer.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -77,7 +79,7 @@ protected:
         if (!script) return {false, 0, error};
         return m_host.Run(&*script, {(m_dir / "data").string(), (m_dir / "shots").string()});
     }
-    void ExpectFailure(std::string_view text, int line, std::string_view message) {
+    void ExpectFailure(const std::string& text, int line, const std::string& message) {
         ScriptResult result = Play(text);
         EXPECT_FALSE(result.ok) << text;
         EXPECT_EQ(result.line, line) << text;
@@ -325,6 +327,23 @@ TEST_F(HostScriptPointer, DragMovesByCanvasUnitsOverItsDuration) {
 TEST_F(HostScriptPointer, TypedTextAndKeysEditTheFocusedField) {
     ASSERT_TRUE(Play("tap Canvas/Field\ntype \"hi 你好\"\nkey Backspace\nkey Left\ntype !").ok);
     ASSERT_TRUE(Play("expect-text Canvas/Field \"hi !你\"").ok);
+}
+
+TEST_F(HostScriptPointer, HeadlessDrawsOnlyForScreenshots) {
+    ScreenRenderer& screen = m_runtime.Service<ScreenRenderer>();
+    ASSERT_TRUE(Play("frames 5\ntap Canvas/Button").ok);
+    EXPECT_EQ(screen.drawCount(), 0);
+    ASSERT_TRUE(Play("shot first\nframes 3\nshot again.png").ok);
+    EXPECT_EQ(screen.drawCount(), 1) << "nothing changed between the shots";
+    auto first = ImageCodec::LoadFile((m_dir / "shots" / "first.png").string());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->width(), 540);
+    EXPECT_EQ(first->height(), 960);
+    EXPECT_TRUE(fs::is_regular_file(m_dir / "shots" / "again.png"));
+
+    std::ofstream(m_dir / "blocker") << "a file where a folder should be";
+    std::string bad = (m_dir / "blocker" / "x").string();
+    ExpectFailure("shot " + bad, 1, "t.script:1: shot " + bad + ": could not write " + bad + ".png");
 }
 
 TEST_F(HostScriptPointer, DumpCarriesTheShownText) {

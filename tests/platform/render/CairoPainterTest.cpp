@@ -98,6 +98,33 @@ TEST_F(CairoPainterTest, AtlasSpritesDoNotBleedTheirNeighbours) {
     for (int x = 0; x < 16; ++x) EXPECT_TRUE(Near(out->GetPixel32(x, 4), kRed)) << "x=" << x;
 }
 
+TEST_F(CairoPainterTest, UprightNeighboursMeetWithoutASeam) {
+    // Two images and two fills sharing an edge halfway across a pixel, as the slices of a panel do.
+    auto white = SolidTexture(2, 2, kWhite);
+    auto out = Paint(20, 4, [&](Painter& p) {
+        p.DrawImage(*white, {0, 0, 2, 2}, {0, 0, 10.5f, 2}, Color::White(), nullptr);
+        p.DrawImage(*white, {0, 0, 2, 2}, {10.5f, 0, 9.5f, 2}, Color::White(), nullptr);
+        p.FillRect({0, 2, 7.5f, 2}, Color::White());
+        p.FillRect({7.5f, 2, 12.5f, 2}, Color::White());
+    });
+    for (int x = 0; x < 20; ++x) {
+        EXPECT_EQ(out->GetPixel32(x, 0), kWhite) << x;
+        EXPECT_EQ(out->GetPixel32(x, 3), kWhite) << x;
+    }
+    // A turned edge keeps its anti-aliasing.
+    auto turned = Paint(20, 20, [&](Painter& p) {
+        p.SetTransform(Affine2D::Translation({10, 10}) * Affine2D::Rotation(30));
+        p.FillRect({-6, -6, 12, 12}, Color::White());
+    });
+    int partial = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            uint8_t a = turned->GetPixel32(x, y).a;
+            partial += a > 20 && a < 235;
+        }
+    EXPECT_GT(partial, 20);
+}
+
 TEST_F(CairoPainterTest, TintOpacityAndFillsMultiply) {
     auto white = SolidTexture(2, 2, kWhite);
     auto out = Paint(8, 2, [&](Painter& p) {

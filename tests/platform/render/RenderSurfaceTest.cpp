@@ -88,7 +88,10 @@ TEST(RenderSurfaceTest, ResizeAndEmptySurfacesStaySafe) {
     EXPECT_FALSE(s.SavePng((std::filesystem::temp_directory_path() / "never.png").string()));
     s.Resize(3, 2);
     s.Clear(Color::White());
+    { s.BeginPaint(); }  // painting nothing still leaves the surface cleared
     EXPECT_EQ(s.ReadAll()->GetPixel32(2, 1), kWhite);
+    s.Clear({0, 0, 1, 0.5f});
+    EXPECT_TRUE(Near(s.ReadAll()->GetPixel32(0, 0), {0, 0, 255, 128}, 1));
     s.Resize(5, 5);
     EXPECT_EQ(s.ReadAll()->GetPixel32(4, 4), kClear);
 }
