@@ -30,10 +30,6 @@ constexpr std::string_view kLineColor{"72_72_72"};
 constexpr float kLineRowSize{85};
 constexpr std::string_view kTextColor{"0_0_0_255"};
 
-bool IsBlank(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
 // A stroke made from a style row: the row's style in its kind's default look, at the view's centre.
 template <class Stroke>
 std::shared_ptr<Stroke> StyledStroke(int style, float size, std::string_view color, float y) {
@@ -112,21 +108,19 @@ void NotepadManager::Init() {
 }
 
 void NotepadManager::LoadData() {
-    BookPtr previous = currentBook;
     if (!LoadBookData()) CreateDefaultBook();
-    Rebind(previous);
 }
 
 bool NotepadManager::LoadBookData() {
     auto read = FileUtil::ReadStore<UserBookDatas>(GameConfig::BookDataPath());
     if (!read) return false;
     read->Normalize();
-    userBookDatas = std::make_shared<UserBookDatas>(std::move(*read));
+    UseStore(std::make_shared<UserBookDatas>(std::move(*read)));
     return true;
 }
 
 void NotepadManager::CreateDefaultBook() {
-    userBookDatas = DefaultBooks();
+    UseStore(DefaultBooks());
     SaveBook();
 }
 
@@ -152,8 +146,9 @@ bool NotepadManager::SaveBook() {
     return saved;
 }
 
-void NotepadManager::Rebind(const BookPtr& previous) {
-    currentBook = previous && userBookDatas ? userBookDatas->FindBook(previous->id) : nullptr;
+void NotepadManager::UseStore(std::shared_ptr<UserBookDatas> store) {
+    userBookDatas = std::move(store);
+    currentBook = currentBook ? userBookDatas->FindBook(currentBook->id) : nullptr;
     currentNote = nullptr;
     currentSelect = nullptr;
     CleanEditNote();
@@ -306,11 +301,11 @@ void NotepadManager::DeleteNote(const NotePtr& page) {
 
 void NotepadManager::MoveNote(const NotePtr& page, const BookPtr& target) {
     if (!page || !target || target == currentBook) return;
-    if (!StoreHolds(target)) {
-        Log::Error("NotepadManager: a page is not moved into a notebook outside the store");
+    if (!currentBook || !currentBook->Holds(page) || !StoreHolds(target)) {
+        Log::Error("NotepadManager: a page moves only from the open notebook into another of the store");
         return;
     }
-    if (currentBook) currentBook->DeleteNotepad(page);
+    currentBook->DeleteNotepad(page);
     target->AddNotepad(page);
     SaveBook();
 }
@@ -423,7 +418,7 @@ void NotepadManager::CreateImageFromGallery(const NotePtr& page) {
 }
 
 void NotepadManager::OnOpen(const std::string& path) {
-    if (IsBlank(path)) return;
+    // A blank path is a cancelled pick: no photo, nothing opens.
     auto photo = FileUtil::GetPhonePhoto(path);
     if (!photo) return;
     onPhotoPicked.Raise(photo);

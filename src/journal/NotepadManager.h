@@ -94,7 +94,7 @@ public:
     bool LoadBookData();
     void CreateDefaultBook();
     // A new store holding one public notebook, id 0, which is also the default notebook.
-    std::shared_ptr<UserBookDatas> DefaultBooks();
+    static std::shared_ptr<UserBookDatas> DefaultBooks();
     bool SaveBook();
 
     // --- notebooks -------------------------------------------------------------------------------
@@ -243,9 +243,9 @@ public:
     void Clear();
 
 private:
-    // After the store was replaced: the current notebook by id in the new store, no current page,
-    // selection or editing list.
-    void Rebind(const BookPtr& previous);
+    // Makes `store` the store: the current notebook is looked up by id in it, and the current page,
+    // the selection and the editing list, which belong to the store that is gone, are dropped.
+    void UseStore(std::shared_ptr<UserBookDatas> store);
     bool StoreHolds(const BookPtr& book) const;
     // A delete of an element: off the current page, then the snapshot that names it.
     template <class Record>

@@ -238,6 +238,9 @@ TEST_F(NotepadManagerTest, MovingAPageKeepsItsIdAndMovingItHomeWritesNothing) {
     auto outside = std::make_shared<BookData>();
     manager->MoveNote(page, outside);
     EXPECT_TRUE(outside->userNotepadDatas.empty()) << "never into a notebook the store lacks";
+    auto unsaved = manager->CreateNote();
+    manager->MoveNote(unsaved, second);
+    EXPECT_TRUE(second->userNotepadDatas.empty()) << "only a page of the open notebook moves";
     EXPECT_FALSE(StoreText());
 
     manager->MoveNote(page, second);
