@@ -16,6 +16,8 @@
 #include "platform/core/Clock.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/services/AtomicFile.h"
+#include "platform/services/Gallery.h"
+#include "platform/services/ScriptedGallery.h"
 
 using journal_test::FakeEditor;
 using journal_test::NotepadFixture;
@@ -677,19 +679,31 @@ TEST_F(NotepadManagerTest, BackgroundsAndHalfPagesChangeOnlyThePage) {
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "can not find sprite "));
 }
 
-TEST_F(NotepadManagerTest, BlankGalleryAnswerOpensNothing) {
+TEST_F(NotepadManagerTest, PhotoFromTheGalleryGoesToThePhotoEditor) {
     LoadedBook();
-    int shown = 0;
-    manager->onPhotoPicked.Add([&](std::shared_ptr<PhotoData>) { ++shown; });
-    for (const char* path : {"", "   "}) manager->OnOpen(path);
-    EXPECT_EQ(shown, 0);
-
+    auto page = manager->CreateNote();
+    NotepadManager::currentNote = nullptr;
     auto picture = platform::Texture2D::Create(5, 4);
     ASSERT_TRUE(platform::ImageCodec::WritePng(*picture, data.File("photo.png")));
     std::vector<std::shared_ptr<PhotoData>> photos;
     manager->onPhotoPicked.Add([&](std::shared_ptr<PhotoData> photo) { photos.push_back(photo); });
-    manager->OnOpen(data.File("photo.png"));
+    auto& gallery = *platform::Gallery::Get().scripted();
+    gallery.Enqueue(data.File("photo.png"));
+    gallery.EnqueueCancel();
+    gallery.Enqueue("   ");
+
+    manager->CreateImageFromGallery(page);
+    EXPECT_EQ(NotepadManager::currentNote, page);
+    Step(3);
     ASSERT_EQ(photos.size(), 1u);
     EXPECT_EQ(photos[0]->path, data.File("photo.png"));
     EXPECT_EQ(photos[0]->texture->width(), 5);
+    EXPECT_EQ(photos[0]->originalTexture, photos[0]->texture);
+
+    for (int pick = 0; pick < 2; ++pick) {
+        manager->CreateImageFromGallery(nullptr);
+        Step(3);
+    }
+    EXPECT_EQ(photos.size(), 1u) << "a cancelled or blank pick opens nothing";
+    EXPECT_EQ(NotepadManager::currentNote, page);
 }
