@@ -8,6 +8,7 @@
 #include "framework/Loading.h"
 #include "framework/ResourcesManager.h"
 #include "framework/UIManager.h"
+#include "yard/AchievementManager.h"
 #include "platform/services/Application.h"
 #include "platform/ui/Image.h"
 #include "support/AppFixture.h"
@@ -124,6 +125,25 @@ TEST_F(StartUpTest, ARestartRebuildsEveryPanelOnTheKeptManagers) {
     runtime->input().QueueKey(Key::Escape, true);
     Step();
     EXPECT_NE(UIManager::GetUIPanel<MessageBox>(true), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Managers come up in order: the tables, then the achievement manager, and only then the profile,
+// so the progress a first start makes (default unlocks, the first login day) is counted.
+TEST_F(StartUpTest, TheProgressOfAFirstStartIsCounted) {
+    std::vector<AchievementManager::AchievementType> reports;
+    ASSERT_TRUE(Bootstrap::Start(*runtime));
+    auto token = AchievementManager::Instance()->onReport.Add(
+        [&](AchievementManager::AchievementType type, int) { reports.push_back(type); });
+    for (int i = 0; i < 400 && !UIManager::GetUIPanel<FunctionButtonPanel>(true); ++i) Step();
+    EXPECT_NE(std::find(reports.begin(), reports.end(), AchievementManager::AchievementType::login), reports.end());
+    EXPECT_NE(std::find(reports.begin(), reports.end(), AchievementManager::AchievementType::noteCover),
+              reports.end());
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.File("Data/UserInfo.json")));
+    AchievementManager::Instance()->onReport.Remove(token);
 }
 
 }  // namespace
