@@ -6,6 +6,7 @@
 #include "data/Lang.h"
 #include "framework/ResourcesManager.h"
 #include "framework/UILoadingHandle.h"
+#include "journal/NotepadManager.h"
 #include "platform/assets/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -103,6 +104,7 @@ bool Loading::InitManager() {
     // Everything after reads the tables: without them start-up stops here.
     if (!ConfigManager::Instance().Init()) return false;
     UserInfoManager::Instance()->Init();
+    NotepadManager::Instance()->Init();
     // Before the profile loads: progress reported while it is built counts only from here.
     AchievementManager::Instance()->Init();
     ZorvicStatisticsManager::Instance().platformHandler().InitPlatformAnalytics();
@@ -112,6 +114,7 @@ bool Loading::InitManager() {
 void Loading::LoadUserData() {
     UserInfoManager::Instance()->LoadData();
     UserInfoManager::Instance()->Login();
+    NotepadManager::Instance()->LoadData();
 }
 
 void Loading::CheckPolicy() {
