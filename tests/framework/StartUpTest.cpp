@@ -4,8 +4,8 @@
 #include "framework/Bootstrap.h"
 #include "framework/FunctionButtonPanel.h"
 #include "framework/GameManager.h"
-#include "framework/Loading.h"
 #include "framework/MessageBox.h"
+#include "framework/Loading.h"
 #include "framework/ResourcesManager.h"
 #include "framework/UIManager.h"
 #include "platform/services/Application.h"
@@ -57,8 +57,7 @@ TEST_F(StartUpTest, TheBarTakesFourSecondsAndManagersStartTheFrameAfterItIsFull)
     EXPECT_EQ(initFrame - fullFrame, 1);
     Step(3);
     EXPECT_NE(UIManager::GetUIPanel<FunctionButtonPanel>(true), nullptr);
-    EXPECT_EQ(UIManager::GetUIPanel<FunctionButtonPanel>(true)->node()->parent(),
-              UIManager::Instance()->AlwaysRoot.get());
+    EXPECT_EQ(UIManager::GetUIPanel<FunctionButtonPanel>(true)->node()->parent(), UIManager::Instance()->AlwaysRoot.get());
 }
 
 TEST_F(StartUpTest, ALongFrameEndsTheBarExactlyOnItsTarget) {
@@ -79,13 +78,13 @@ TEST_F(StartUpTest, FirstRunLanguageAndLogo) {
         const char* code;
         bool chineseLogo;
     } cases[] = {
-        {SystemLanguage::ChineseSimplified, "", "zh", true},
-        {SystemLanguage::Chinese, "", "zh", true},
-        {SystemLanguage::ChineseTraditional, "", "zh-TW", true},
-        {SystemLanguage::Japanese, "", "jp", false},  // stored as "jp"; the logo test looks for "ja"
-        {SystemLanguage::Korean, "", "en", false},
-        {SystemLanguage::English, "ja", "ja", true},
-        {SystemLanguage::Japanese, "en", "en", false},  // a stored code is never replaced
+        { SystemLanguage::ChineseSimplified, "", "zh", true },
+        { SystemLanguage::Chinese, "", "zh", true },
+        { SystemLanguage::ChineseTraditional, "", "zh-TW", true },
+        { SystemLanguage::Japanese, "", "jp", false },  // stored as "jp"; the logo test looks for "ja"
+        { SystemLanguage::Korean, "", "en", false },
+        { SystemLanguage::English, "ja", "ja", true },
+        { SystemLanguage::Japanese, "en", "en", false },  // a stored code is never replaced
     };
     for (auto& c : cases) {
         Lang::SetLangCode(c.stored);
