@@ -49,11 +49,13 @@ void GridLayoutGroup::ComputeInput(int axis) {
 void GridLayoutGroup::ApplyLayout(int axis) {
     const auto& children = rectChildren();
     if (axis == 0) {
-        // Sizes first; positions need both axes and come with the vertical pass.
+        // Sizes first; positions need both axes and come with the vertical pass, which must run
+        // now even when nothing it looks at changed, since sizing put every cell in the corner.
         for (Node* child : children) {
             LayoutUtility::SetInsetAndSizeFromParentEdge(*child, 0, 0, m_cellSize.x);
             LayoutUtility::SetInsetAndSizeFromParentEdge(*child, 1, 0, m_cellSize.y);
         }
+        MarkDirty();
         return;
     }
     int count = static_cast<int>(children.size());

@@ -72,6 +72,8 @@ bool InputField::Accepts(char32_t c, const std::u32string& text, size_t at) cons
             return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         case ContentType::Pin:
             return IsDigit(c);
+        case ContentType::Password:
+            return c >= 0x20;
         case ContentType::Standard:
             return c >= 0x20 || (c == '\n' && m_multiLine) || c == '\t';
     }
@@ -117,18 +119,17 @@ void InputField::SetCaretPosition(int index) {
 
 std::string InputField::displayText() const {
     auto shown = [this](std::string_view part) {
-        return m_contentType == ContentType::Pin ? std::string(Utf8::Length(part), '*') : std::string(part);
+        return Masked() ? std::string(Utf8::Length(part), '*') : std::string(part);
     };
     size_t split = Utf8::ByteOffset(m_text, static_cast<size_t>(m_caret));
     std::string_view all = m_text;
-    return shown(all.substr(0, split)) + m_composition + shown(all.substr(split));
+    return shown(all.substr(0, split)) + shown(m_composition) + shown(all.substr(split));
 }
 
 size_t InputField::DisplayCaretByte() const {
-    std::string before = m_contentType == ContentType::Pin
-                             ? std::string(static_cast<size_t>(m_caret), '*')
-                             : m_text.substr(0, Utf8::ByteOffset(m_text, static_cast<size_t>(m_caret)));
-    return before.size() + m_composition.size();
+    std::string before = Masked() ? std::string(static_cast<size_t>(m_caret), '*')
+                                  : m_text.substr(0, Utf8::ByteOffset(m_text, static_cast<size_t>(m_caret)));
+    return before.size() + (Masked() ? Utf8::Length(m_composition) : m_composition.size());
 }
 
 Rect InputField::caretRect() const {

@@ -23,8 +23,9 @@ class InputField : public Selectable,
                    public DeselectHandler {
     PLATFORM_COMPONENT(InputField)
 public:
-    // Pin takes digits only and shows each as '*'.
-    enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Pin };
+    // Pin takes digits only and shows each as '*'; Password takes any character on one line and
+    // shows each as '*'.
+    enum class ContentType { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Pin, Password };
 
     Signal<const std::string&> onValueChanged;
     Signal<const std::string&> onEndEdit;
@@ -76,6 +77,7 @@ protected:
 private:
     void Assign(std::string text, bool notify);
     bool Accepts(char32_t c, const std::u32string& text, size_t at) const;
+    bool Masked() const { return m_contentType == ContentType::Pin || m_contentType == ContentType::Password; }
     // Inserts what the content type and the limit allow; true when something changed.
     bool Insert(std::u32string& text, std::string_view typed);
     void Commit(std::u32string text, bool notify);

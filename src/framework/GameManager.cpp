@@ -1,5 +1,6 @@
 #include "framework/GameManager.h"
 
+#include "accountbook/ChargeManager.h"
 #include "framework/FunctionButtonPanel.h"
 #include "framework/SoundManager.h"
 #include "framework/UIManager.h"
@@ -23,6 +24,7 @@ void GameManager::Start() {
 
 void GameManager::InitManager() {
     UIManager::Instance()->Init();
+    ChargeManager::Instance()->Init();
     SoundManager::Instance()->Init();
 }
 

@@ -43,7 +43,8 @@ public:
     // A new profile from the configuration's default unlocks, with their reports; not saved and
     // not held.
     std::shared_ptr<UserInfo> DefaultUserInfo() const;
-    // Never null.
+    // Never null. Like the live lists below, good until the profile is replaced (LoadData,
+    // CreateDefault); hold the shared records (animals, inventory entries) instead across frames.
     const UserInfo& GetUserInfo() const { return *userInfo; }
 
     // --- the award road --------------------------------------------------------------------------

@@ -82,11 +82,14 @@ void ScanCode(Named& named) {
     }
 }
 
-// A template component's "key" field names the text it shows (LangText and its kind).
+// A LangText component's "key" field names the text it shows (other components' "key" fields,
+// such as a keypad's, are not translation keys).
 void ScanNode(const json& node, const std::string& where, Named& named) {
     if (node.is_object()) {
         auto fields = node.find("fields");
-        if (node.contains("type") && fields != node.end() && fields->is_object()) {
+        auto type = node.find("type");
+        bool langText = type != node.end() && type->is_string() && *type == "LangText";
+        if (langText && fields != node.end() && fields->is_object()) {
             auto key = fields->find("key");
             if (key != fields->end() && key->is_string()) named[key->get<std::string>()].insert(where);
         }

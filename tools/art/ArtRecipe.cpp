@@ -28,9 +28,10 @@ constexpr std::array<std::pair<std::string_view, Shape>, 10> kShapes = {{
     {"emoji", Shape::Emoji},
 }};
 
-constexpr std::array<std::pair<std::string_view, Blend>, 3> kBlends = {{
+constexpr std::array<std::pair<std::string_view, Blend>, 4> kBlends = {{
     {"over", Blend::Over},
     {"atop", Blend::Atop},
+    {"under", Blend::Under},
     {"erase", Blend::Erase},
 }};
 
@@ -106,7 +107,7 @@ public:
             std::string blend = JsonValues::StringOr(json, "blend");
             auto it = std::find_if(kBlends.begin(), kBlends.end(), [&](auto& b) { return b.first == blend; });
             if (it == kBlends.end())
-                Fail(where, "has an unknown blend \"" + blend + "\" (over, atop, erase)");
+                Fail(where, "has an unknown blend \"" + blend + "\" (over, atop, under, erase)");
             else
                 layer.blend = it->second;
         }

@@ -18,6 +18,7 @@ enum class Shape { Rect, RoundRect, Circle, Ellipse, Star, Heart, Polygon, Line,
 enum class Blend {
     Over,   // on top
     Atop,   // only where something is painted already (patterns on a shape)
+    Under,  // beneath what is painted already (a backdrop for a picture with holes)
     Erase,  // takes away what is below, by the layer's coverage (holes, cut edges)
 };
 

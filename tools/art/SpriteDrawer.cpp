@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace art {
@@ -197,6 +198,7 @@ void SetDash(cairo_t* cr, const Layer& layer) {
 
 // One copy of the layer's picture in `box`.
 void DrawCopy(cairo_t* cr, const Layer& layer, const Box& box) {
+    cairo_new_path(cr);  // text leaves its current point behind, which a shape would join
     if (layer.shape == Shape::Emoji) {
         auto layout = PlaceText(cr, layer, box);
         pango_cairo_show_layout(cr, layout.get());
@@ -262,21 +264,29 @@ void DrawCopies(cairo_t* cr, const Layer& layer, const Box& box, double width, d
 }
 
 // The coverage of `content` grown by the halo's width: the picture painted at offsets filling a
-// disc, which is plenty for the few pixels a sticker edge needs.
+// disc, plenty for a sticker edge. Offsets are whole device pixels, so each copy is a plain copy.
 void PaintHalo(cairo_t* cr, cairo_pattern_t* content, const Halo& halo) {
-    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
-    int rings = std::max(1, static_cast<int>(std::ceil(halo.width / 2)));
+    std::set<std::pair<int, int>> offsets;
+    int rings = std::max(1, static_cast<int>(std::ceil(halo.width / 1.5)));
     for (int ring = 0; ring <= rings; ++ring) {
         double r = halo.width * ring / rings;
-        int spokes = ring == 0 ? 1 : std::max(8, static_cast<int>(std::ceil(2 * kPi * r / 1.5)));
+        int spokes = ring == 0 ? 1 : std::max(8, static_cast<int>(std::ceil(2 * kPi * r)));
         for (int k = 0; k < spokes; ++k) {
             double angle = 2 * kPi * k / spokes;
-            cairo_save(cr);
-            cairo_translate(cr, halo.offset.x + r * std::cos(angle), -halo.offset.y + r * std::sin(angle));
-            cairo_set_source(cr, content);
-            cairo_paint(cr);
-            cairo_restore(cr);
+            double dx = halo.offset.x + r * std::cos(angle), dy = -halo.offset.y + r * std::sin(angle);
+            cairo_user_to_device_distance(cr, &dx, &dy);
+            offsets.emplace(static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)));
         }
+    }
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+    for (auto [x, y] : offsets) {
+        double dx = x, dy = y;
+        cairo_device_to_user_distance(cr, &dx, &dy);
+        cairo_save(cr);
+        cairo_translate(cr, dx, dy);
+        cairo_set_source(cr, content);
+        cairo_paint(cr);
+        cairo_restore(cr);
     }
     cairo_pattern_t* grown = cairo_pop_group(cr);
     cairo_set_source_rgba(cr, halo.color.r, halo.color.g, halo.color.b, halo.color.a);
@@ -288,6 +298,8 @@ cairo_operator_t Operator(Blend blend) {
     switch (blend) {
         case Blend::Atop:
             return CAIRO_OPERATOR_ATOP;
+        case Blend::Under:
+            return CAIRO_OPERATOR_DEST_OVER;
         case Blend::Erase:
             return CAIRO_OPERATOR_DEST_OUT;
         case Blend::Over:
@@ -307,7 +319,22 @@ void DrawLayer(cairo_t* cr, const Layer& layer, double width, double height) {
         cairo_rotate(cr, -layer.rotation * kPi / 180);  // counter-clockwise on the y-up sprite
         cairo_translate(cr, -box.cx(), -box.cy());
     }
-    // The layer is painted on its own first, so that halos, opacity and the blend see all of it.
+    // A halo paints its picture many times over: keep that to the layer's own neighbourhood.
+    if (!layer.halos.empty() && layer.repeat.x <= 0 && layer.repeat.y <= 0) {
+        double margin = 2.0 + layer.outlineWidth + layer.lineWidth;
+        for (const Halo& halo : layer.halos)
+            margin = std::max(margin,
+                              2.0 + halo.width + std::hypot(halo.offset.x, halo.offset.y) + layer.lineWidth);
+        Box reach = box.Inset(-margin);
+        cairo_rectangle(cr, reach.x, reach.y, reach.w, reach.h);
+        cairo_clip(cr);
+    }
+    // Halos, opacity and the blend need the whole layer painted on its own first.
+    if (layer.halos.empty() && layer.opacity >= 1 && layer.blend == Blend::Over) {
+        DrawCopies(cr, layer, box, width, height);
+        cairo_restore(cr);
+        return;
+    }
     cairo_push_group(cr);
     if (layer.halos.empty()) {
         DrawCopies(cr, layer, box, width, height);

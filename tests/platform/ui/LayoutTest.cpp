@@ -98,6 +98,21 @@ TEST_F(LayoutTest, GridFillsRowsFromTheStartCorner) {
     EXPECT_EQ(Placed(c[4]), (Rect{115, 80, 100, 50}));
 }
 
+TEST_F(LayoutTest, GridPlacesItsCellsAgainWhenOnlyAWidthInputChanges) {
+    auto* grid = container->AddComponent<GridLayoutGroup>();
+    grid->SetCellSize({100, 50});
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+    grid->SetConstraintCount(2);
+    auto c = Children(4, {100, 50});
+    Tick(2);
+    // Sizes are set on the horizontal pass and places on the vertical one: a change that only the
+    // horizontal pass sees must not leave every cell in the first corner.
+    c[3]->AddComponent<LayoutElement>()->SetPreferredWidth(120);
+    Tick();
+    EXPECT_EQ(Placed(c[1]), (Rect{-150, 150, 100, 50}));
+    EXPECT_EQ(Placed(c[3]), (Rect{-150, 100, 100, 50}));
+}
+
 TEST_F(LayoutTest, FittersSizeToTheContent) {
     auto* group = container->AddComponent<VerticalLayoutGroup>();
     group->SetPadding({0, 0, 10, 10});

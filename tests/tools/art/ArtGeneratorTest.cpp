@@ -49,6 +49,9 @@ TEST_F(ArtGeneratorTest, BlendsRepeatsLinesHalosAndScaledCopies) {
       { "name": "hole", "size": [40, 40], "layers": [
           { "shape": "rect", "fill": "#FFFFFF" },
           { "shape": "rect", "inset": 10, "fill": "#000000", "blend": "erase" } ] },
+      { "name": "under", "size": [40, 40], "layers": [
+          { "shape": "rect", "rect": [0, 0, 20, 40], "fill": "#FF0000" },
+          { "shape": "rect", "fill": "#0000FF", "blend": "under" } ] },
       { "name": "dots", "size": [40, 40], "layers": [
           { "shape": "rect", "rect": [0, 0, 4, 4], "fill": "#00FF00", "repeat": [10, 20] } ] },
       { "name": "bricks", "size": [40, 40], "layers": [
@@ -74,10 +77,12 @@ TEST_F(ArtGeneratorTest, BlendsRepeatsLinesHalosAndScaledCopies) {
         float u, v;
         Color32 expected;
     } probes[] = {
-        // Atop paints only over what is there; erase cuts a hole.
+        // Atop paints only over what is there, under only beneath it; erase cuts a hole.
         {"atop", 0.25f, 0.5f, blue},
         {"atop", 0.75f, 0.5f, red},
         {"atop", 0.02f, 0.02f, clear},
+        {"under", 0.25f, 0.5f, red},
+        {"under", 0.75f, 0.5f, blue},
         {"hole", 0.5f, 0.5f, clear},
         {"hole", 0.1f, 0.5f, white},
         // Copies every 10 across and 20 up; staggered rows shift by half a step.

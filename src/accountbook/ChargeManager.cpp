@@ -1,0 +1,393 @@
+#include "accountbook/ChargeManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "accountbook/ChargeMainPanel.h"
+#include "data/ConfigManager.h"
+#include "data/FileUtil.h"
+#include "data/Lang.h"
+#include "framework/MessageBox.h"
+#include "framework/UIManager.h"
+#include "framework/UIMessage.h"
+#include "journal/PasswordPanel.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+
+using platform::Clock;
+using platform::DateTime;
+using platform::Log;
+
+PLATFORM_REGISTER_COMPONENT(ChargeManager);
+
+namespace {
+
+constexpr int kDefaultCover = 1;
+
+bool SameMonth(const DateTime& a, const DateTime& b) {
+    return a.Year() == b.Year() && a.Month() == b.Month();
+}
+bool SameDay(const DateTime& a, const DateTime& b) {
+    return SameMonth(a, b) && a.Day() == b.Day();
+}
+
+// The language a first run starts in chooses its currency.
+bool IsLanguageCurrency(const std::string& code, const std::string& abbr) {
+    static const std::pair<const char*, const char*> kPairs[] = {
+        {"zh", "CNY"}, {"zh-TW", "HKD"}, {"jp", "JPY"}, {"en", "USD"}};
+    for (auto& [lang, currency] : kPairs)
+        if (code == lang && abbr == currency) return true;
+    return false;
+}
+
+}  // namespace
+
+// --- start-up and the pending entry ------------------------------------------------------------
+
+void ChargeManager::Init() {
+    userChargeData = LoadChargeData();
+    if (userChargeData)
+        Normalize();
+    else
+        CreateDefault();
+    ClearChargeData();
+}
+
+std::shared_ptr<UserChargeData> ChargeManager::LoadChargeData() {
+    auto read = FileUtil::ReadStore<UserChargeData>(GameConfig::ChargeDataPath());
+    if (!read) return nullptr;
+    auto data = std::make_shared<UserChargeData>(std::move(*read));
+    data->DropNullRecords();
+    return data;
+}
+
+void ChargeManager::CreateDefault() {
+    userChargeData = std::make_shared<UserChargeData>();
+    AddAccountBook(Lang::Tran("abook_default"), kDefaultCover, AccountBookData::kPublic);
+    GetSystemKinds();
+    CreateDefaultCurrency();
+}
+
+void ChargeManager::GetSystemKinds() {
+    const auto& kinds = ConfigManager::dataSystemKinds;
+    int p = 0;
+    for (const auto& row : kinds.GetExpenseDatas())
+        userChargeData->AddKind(KindType::Expense, row->id, row->id, p++, true, row->name);
+    p = 0;
+    for (const auto& row : kinds.GetIncomeDatas())
+        userChargeData->AddKind(KindType::Income, row->id, row->id, p++, true, row->name);
+}
+
+void ChargeManager::CreateDefaultCurrency() {
+    std::string code = Lang::CurLangCode();
+    for (const auto& row : ConfigManager::dataCurrencys.datas)
+        userChargeData->AddCueerncy(row->id, IsLanguageCurrency(code, row->abbr) ? -1 : 0);
+}
+
+void ChargeManager::Normalize() {
+    auto& store = *userChargeData;
+    bool changed = false;
+    if (store.AccountBookDatas.empty()) {
+        // The default book the screens rely on, with the id 0 it always has.
+        auto book = std::make_shared<AccountBookData>();
+        book->name = Lang::Tran("abook_default");
+        book->iconID = kDefaultCover;
+        store.AccountBookDatas.push_back(book);
+        changed = true;
+    }
+    if (!CurrentAccountBook()) {
+        store.AccountBookID = store.AccountBookDatas.front()->id;
+        changed = true;
+    }
+    bool anyCurrency = std::any_of(store.UserCurrency.begin(), store.UserCurrency.end(),
+                                   [](int id) { return GetCurencyData(id) != nullptr; });
+    if (!anyCurrency && !ConfigManager::dataCurrencys.datas.empty()) {
+        store.UserCurrency.clear();
+        CreateDefaultCurrency();  // writes the other repairs too
+    } else if (changed) {
+        store.Save();
+    }
+}
+
+void ChargeManager::ClearChargeData() {
+    kind.clear();
+    date = Clock::Now();
+    datePicked = false;
+    currency = 0;
+    num = 0;
+}
+
+void ChargeManager::SetKind(const std::string& kindName, const std::string& icon, bool isSystem) {
+    kind = kindName;
+    kindIcon = icon;
+    kindIsSystem = isSystem;
+    UIMessage::OnSetChargeKind.Raise();
+    if (onKindSet.HasSubscribers()) onKindSet.Raise(kind, isSystem);
+}
+
+void ChargeManager::SetDate(DateTime day) {
+    date = day;
+    datePicked = true;
+}
+
+DateTime ChargeManager::ChargeDate() const {
+    return datePicked ? date : Clock::Now();
+}
+
+bool ChargeManager::SaveChargeData() {
+    if (!userChargeData) return false;
+    if (kind.empty()) {
+        UIManager::ShowMessage(MessageBoxStyle::Tip, Lang::Tran("tip_notice"),
+                               Lang::Tran("alert_choose_type"));
+        return false;
+    }
+    if (!std::isfinite(num) || num < 0) {
+        Log::Warning("ChargeManager: an amount below zero or not finite is not stored");
+        return false;
+    }
+    auto current = GetCurrentCurrency();
+    currency = current ? current->id : 0;
+    bool expense = currrntKindType == KindType::Expense;
+    if (!userChargeData->AddChargeData(kind, kindIcon, kindIsSystem, ChargeDate(), expense ? num : 0,
+                                       expense ? 0 : num, note, currency))
+        return false;
+    UIManager::ShowMessage(MessageBoxStyle::Tip, Lang::Tran("tip_notice"),
+                           Lang::Tran("alert_complete_accountbook"));
+    UIMessage::OnAddCharge.Raise();
+    return true;
+}
+
+// --- account books -----------------------------------------------------------------------------
+
+std::shared_ptr<AccountBookData> ChargeManager::CurrentAccountBook() {
+    if (!userChargeData) return nullptr;
+    for (const auto& book : userChargeData->AccountBookDatas)
+        if (book->id == userChargeData->AccountBookID) return book;
+    return nullptr;
+}
+
+void ChargeManager::SelectAccountBook(int id) {
+    if (!userChargeData) return;
+    userChargeData->SetAccount(id);
+    UIMessage::OnSelectAccountBook.Raise(id);
+}
+
+void ChargeManager::AddAccountBook(const std::string& name, int iconID, int property) {
+    if (!userChargeData) return;
+    SelectAccountBook(userChargeData->AddAccountBookData(name, iconID, property)->id);
+}
+
+void ChargeManager::UpdateAccountBook(int id, const std::string& name, int iconID, int property) {
+    if (!userChargeData) return;
+    userChargeData->UpdateAccountBookData(id, name, iconID, property);
+    SelectAccountBook(id);
+}
+
+void ChargeManager::DeleteAccountBook(const std::shared_ptr<AccountBookData>& data) {
+    if (!userChargeData) return;
+    userChargeData->DeleteAccountBook(data);
+    if (!userChargeData->AccountBookDatas.empty())
+        SelectAccountBook(userChargeData->AccountBookDatas.front()->id);
+}
+
+void ChargeManager::RunThroughPrivateGate(std::function<void()> action) {
+    auto book = CurrentAccountBook();
+    if (PasswordInputted || !book || !book->IsPrivate()) {
+        if (action) action();
+        return;
+    }
+    PasswordPanel* prompt = UIManager::ShowPanel<PasswordPanel>();
+    if (!prompt) return;
+    prompt->Show(book, [action = std::move(action)] {
+        PasswordInputted = true;
+        if (action) action();
+    });
+}
+
+// --- charges and sums --------------------------------------------------------------------------
+
+std::vector<std::shared_ptr<ChargeItemData>> ChargeManager::BookCharges(int bookID, DateTime time,
+                                                                        bool sameDay) const {
+    std::vector<std::shared_ptr<ChargeItemData>> found;
+    if (!userChargeData) return found;
+    for (const auto& charge : userChargeData->ChargeDatas)
+        if (charge->bookID == bookID &&
+            (sameDay ? SameDay(charge->date, time) : SameMonth(charge->date, time)))
+            found.push_back(charge);
+    return found;
+}
+
+std::vector<std::shared_ptr<ChargeItemData>> ChargeManager::GetDayChargeData(int bookID,
+                                                                             DateTime time) const {
+    return BookCharges(bookID, time, true);
+}
+
+std::vector<std::shared_ptr<ChargeItemData>> ChargeManager::GetMonthChargeData(int bookID,
+                                                                               DateTime time) const {
+    auto month = BookCharges(bookID, time, false);
+    std::stable_sort(month.begin(), month.end(),
+                     [](const auto& a, const auto& b) { return a->date < b->date; });
+    return month;
+}
+
+float ChargeManager::GetDayCash(int bookID, DateTime time) const {
+    float cash = 0;
+    for (const auto& charge : GetDayChargeData(bookID, time)) cash += charge->income - charge->expense;
+    return cash;
+}
+
+float ChargeManager::GetMonthExpense(int bookID, DateTime month) const {
+    float sum = 0;
+    for (const auto& charge : GetMonthChargeData(bookID, month)) sum += charge->expense;
+    return sum;
+}
+
+float ChargeManager::GetMonthIncome(int bookID, DateTime time) const {
+    float sum = 0;
+    for (const auto& charge : GetMonthChargeData(bookID, time)) sum += charge->income;
+    return sum;
+}
+
+float ChargeManager::GetLastMonthCash() const {
+    if (!userChargeData) return 0;
+    DateTime lastMonth = Clock::Today().AddMonths(-1);
+    float cash = 0;
+    for (const auto& charge : GetMonthChargeData(userChargeData->AccountBookID, lastMonth))
+        cash += charge->income - charge->expense;
+    return cash;
+}
+
+void ChargeManager::DelCharge(const std::shared_ptr<ChargeItemData>& data) {
+    if (userChargeData) userChargeData->DelChargeData(data);
+}
+
+// --- wallets -----------------------------------------------------------------------------------
+
+std::vector<std::shared_ptr<WalletData>> ChargeManager::GetWalletsByAccountId(int accountId) const {
+    std::vector<std::shared_ptr<WalletData>> found;
+    if (!userChargeData) return found;
+    if (accountId == -1) accountId = userChargeData->AccountBookID;
+    for (const auto& wallet : userChargeData->UserWallets)
+        if (wallet->accountbookId == accountId) found.push_back(wallet);
+    return found;
+}
+
+float ChargeManager::GetAllAsset(int accountId) const {
+    float sum = 0;
+    for (const auto& wallet : GetWalletsByAccountId(accountId)) sum += wallet->num;
+    return sum;
+}
+
+std::shared_ptr<WalletData> ChargeManager::CreateWallet(int icon, const std::string& name, float walletNum) {
+    if (!userChargeData) return nullptr;
+    return userChargeData->AddWallet(icon, name, walletNum, userChargeData->AccountBookID);
+}
+
+void ChargeManager::DeleteWallet(const std::shared_ptr<WalletData>& data) {
+    if (userChargeData) userChargeData->DeleteWallet(data);
+}
+
+// --- kinds -------------------------------------------------------------------------------------
+
+std::vector<std::shared_ptr<KindItemData>> ChargeManager::GetUserKinds(KindType type) const {
+    if (!userChargeData) return {};
+    auto kinds = userChargeData->Kinds(type);
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const auto& a, const auto& b) { return a->index < b->index; });
+    return kinds;
+}
+
+std::vector<std::shared_ptr<KindItemData>> ChargeManager::GetUserExpenseKinds() const {
+    return GetUserKinds(KindType::Expense);
+}
+
+std::vector<std::shared_ptr<KindItemData>> ChargeManager::GetUserIncomeKinds() const {
+    return GetUserKinds(KindType::Income);
+}
+
+namespace {
+
+std::vector<std::shared_ptr<DataSystemKind>> SystemRows(KindType type) {
+    const auto& kinds = ConfigManager::dataSystemKinds;
+    return type == KindType::Income ? kinds.GetIncomeDatas() : kinds.GetExpenseDatas();
+}
+
+}  // namespace
+
+std::vector<int> ChargeManager::GetUserWithouSystemKinds(KindType type) const {
+    std::vector<int> without;
+    if (!userChargeData) return without;
+    const auto& kinds = userChargeData->Kinds(type);
+    for (const auto& row : SystemRows(type)) {
+        bool present =
+            std::any_of(kinds.begin(), kinds.end(), [&](const auto& k) { return k->id == row->id; });
+        if (!present) without.push_back(row->id);
+    }
+    return without;
+}
+
+void ChargeManager::AddCustomerKind(KindType type, int id, int iconID, const std::string& kindName) {
+    if (!userChargeData) return;
+    for (const auto& k : userChargeData->Kinds(type)) ++k->index;
+    userChargeData->AddKind(type, id, iconID, 0, false, kindName);
+}
+
+void ChargeManager::AddKindFromWithout(KindType type, int id) {
+    if (!userChargeData) return;
+    auto rows = SystemRows(type);
+    for (size_t p = 0; p < rows.size(); ++p)
+        if (rows[p]->id == id)
+            return userChargeData->AddKind(type, id, id, static_cast<int>(p), true, rows[p]->name);
+}
+
+void ChargeManager::DeleteKind(const std::shared_ptr<KindItemData>& data, KindType type) {
+    if (userChargeData) userChargeData->DeleteKind(data, type);
+}
+
+void ChargeManager::SetKindIndex(const std::shared_ptr<KindItemData>& data, int index) {
+    if (data) data->index = index;
+}
+
+void ChargeManager::SaveData() {
+    if (userChargeData) userChargeData->Save();
+}
+
+// --- currencies --------------------------------------------------------------------------------
+
+std::shared_ptr<DataCurrency> ChargeManager::GetCurencyData(int id) {
+    return ConfigManager::dataCurrencys.Get(id);
+}
+
+std::shared_ptr<DataCurrency> ChargeManager::GetCurrentCurrency() const {
+    if (!userChargeData || userChargeData->UserCurrency.empty()) return nullptr;
+    return GetCurencyData(userChargeData->UserCurrency.back());
+}
+
+std::vector<std::shared_ptr<DataCurrency>> ChargeManager::GetCurrnecys() const {
+    std::vector<std::shared_ptr<DataCurrency>> rows;
+    if (!userChargeData) return rows;
+    const auto& ids = userChargeData->UserCurrency;
+    for (auto it = ids.rbegin(); it != ids.rend(); ++it)
+        if (auto row = GetCurencyData(*it)) rows.push_back(row);
+    return rows;
+}
+
+void ChargeManager::SetCurrency(int id) {
+    if (userChargeData) userChargeData->SetCurrency(id);
+}
+
+// --- the account-book PIN ----------------------------------------------------------------------
+
+std::string ChargeManager::Password() const {
+    return userChargeData ? userChargeData->CustomPassword : "";
+}
+
+bool ChargeManager::MatchPassword(const std::string& pin) const {
+    return userChargeData && userChargeData->MatchPassword(pin);
+}
+
+void ChargeManager::SetPassword(const std::string& password) {
+    if (!userChargeData || !userChargeData->SetPassword(password)) return;
+    PasswordInputted = true;
+    if (auto* screen = UIManager::GetUIPanel<ChargeMainPanel>(true)) screen->UpdateProperty();
+}

@@ -1,0 +1,74 @@
+#include "accountbook/MainPanelKindItem.h"
+
+#include "accountbook/ChargeManager.h"
+#include "accountbook/ClickBinding.h"
+#include "data/ConfigManager.h"
+#include "data/Lang.h"
+#include "framework/ResourcesManager.h"
+#include "framework/UIMessage.h"
+#include "platform/assets/FieldVisitor.h"
+#include "platform/core/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using namespace platform;
+
+PLATFORM_REGISTER_COMPONENT(MainPanelKindItem);
+
+void MainPanelKindItem::VisitFields(FieldVisitor& v) {
+    Component::VisitFields(v);
+    v.Field("m_name", m_name);
+    v.Field("m_icon", m_icon);
+    v.Field("m_selectImage", m_selectImage);
+    v.Field("m_button", m_button);
+}
+
+void MainPanelKindItem::Awake() {
+    m_setKindToken = UIMessage::OnSetChargeKind.Add([this] { ShowClick(false); }, this);
+    m_addChargeToken = UIMessage::OnAddCharge.Add([this] { ShowClick(false); }, this);
+    ClickBinding::Bind(m_button, this, &MainPanelKindItem::OnClick);
+}
+
+void MainPanelKindItem::OnDestroy() {
+    UIMessage::OnSetChargeKind.Remove(m_setKindToken);
+    UIMessage::OnAddCharge.Remove(m_addChargeToken);
+}
+
+std::string MainPanelKindItem::IconName(const KindItemData& data) {
+    if (data.isSystem) {
+        auto row = ConfigManager::dataSystemKinds.Get(data.iconID);
+        return row ? row->icon : std::string{};
+    }
+    auto row = ConfigManager::dataCreateKinds.Get(data.iconID);
+    return row ? row->icon : std::string{};
+}
+
+void MainPanelKindItem::Init(std::shared_ptr<KindItemData> data) {
+    kindData = std::move(data);
+    if (!kindData) return;
+    // A system kind is stored by its key; custom names are the user's own words.
+    if (m_name) m_name->SetText(kindData->isSystem ? Lang::Tran(kindData->kindName) : kindData->kindName);
+    node()->SetActive(true);
+    ShowClick(false);
+    if (Image* icon = m_icon.get()) {
+        std::string name = IconName(*kindData);
+        SpritePtr sprite = name.empty() ? nullptr : ResourcesManager::GetChargeSprite(name);
+        icon->SetSprite(sprite);
+        icon->node()->SetActive(sprite != nullptr);
+        if (sprite) {
+            icon->SetNativeSize();
+            icon->rectTransform().SetLocalScale({ICON_SCALE, ICON_SCALE, ICON_SCALE});
+        }
+    }
+}
+
+void MainPanelKindItem::OnClick() {
+    if (!kindData) return;
+    ChargeManager::Instance()->SetKind(kindData->kindName, IconName(*kindData), kindData->isSystem);
+    ShowClick(true);
+}
+
+void MainPanelKindItem::ShowClick(bool flag) {
+    if (Node* mark = m_selectImage.get()) mark->SetActive(flag);
+}

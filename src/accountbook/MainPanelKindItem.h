@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/EventSlot.h"
+#include "platform/assets/ComponentRegistry.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Button;
+class Image;
+class Node;
+class Text;
+}  // namespace platform
+
+struct KindItemData;
+
+// One tappable kind on the entry screen's kind pages. Choosing a kind (or saving a charge) clears
+// every cell's mark; the tapped cell then shows its own.
+class MainPanelKindItem : public platform::Component {
+    PLATFORM_COMPONENT(MainPanelKindItem)
+public:
+    static constexpr float ICON_SCALE{0.8f};
+
+    platform::Ref<platform::Text> m_name;
+    platform::Ref<platform::Image> m_icon;
+    platform::Ref<platform::Node> m_selectImage;
+    platform::Ref<platform::Button> m_button;
+    std::shared_ptr<KindItemData> kindData;
+
+    void Init(std::shared_ptr<KindItemData> data);
+    void OnClick();
+    void ShowClick(bool flag);
+    // The sprite name of the kind's icon: the `icon` of its configuration row, "" without a row.
+    static std::string IconName(const KindItemData& data);
+
+    void VisitFields(platform::FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    EventSlot<>::Token m_setKindToken;
+    EventSlot<>::Token m_addChargeToken;
+};

@@ -1,0 +1,135 @@
+#include "accountbook/NumberPanel.h"
+
+#include "accountbook/AmountExpression.h"
+#include "accountbook/ChargeManager.h"
+#include "accountbook/ClickBinding.h"
+#include "accountbook/MoneyText.h"
+#include "accountbook/NumberKey.h"
+#include "data/Lang.h"
+#include "data/Utf8.h"
+#include "framework/FString.h"
+#include "framework/UIMessage.h"
+#include "platform/assets/FieldVisitor.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "profile/VKeyboradFitter.h"
+
+using namespace platform;
+
+PLATFORM_REGISTER_COMPONENT(NumberPanel);
+
+void NumberPanel::VisitFields(FieldVisitor& v) {
+    Component::VisitFields(v);
+    v.Field("numText", numText);
+    v.Field("symbolText", symbolText);
+    v.Field("enterText", enterText);
+    v.Field("noteInput", noteInput);
+    v.Field("dateText", dateText);
+    v.Field("enterButton", enterButton);
+}
+
+void NumberPanel::Awake() {
+    Ref<NumberPanel> self(this);
+    for (NumberKey* key : node()->GetComponentsInChildren<NumberKey>(true)) {
+        Button* button = key->node()->GetComponent<Button>();
+        if (!button) continue;
+        std::string text = key->key;
+        button->onClick.AddListener([self, text] {
+            if (self) self->GetInput(text);
+        });
+    }
+    ClickBinding::Bind(enterButton, this, &NumberPanel::EnterButton);
+}
+
+void NumberPanel::OnEnable() {
+    m_kindToken = ChargeManager::Instance()->onKindSet.Add(
+        [this](const std::string& info, bool isSystem) { SetPlaceholdInfo(info, isSystem); }, this);
+    m_dateToken = UIMessage::OnChargeDateChange.Add([this] { OnChargeDateChange(); }, this);
+}
+
+void NumberPanel::OnDisable() {
+    if (ChargeManager::IsInstantiated()) ChargeManager::Instance()->onKindSet.Remove(m_kindToken);
+    UIMessage::OnChargeDateChange.Remove(m_dateToken);
+}
+
+void NumberPanel::Init() {
+    SetAmountText(std::string(AmountExpression::EMPTY_TEXT));
+    if (noteInput) noteInput->SetText("");
+    UpdateCureency();
+    OnChargeDateChange();
+    // Lifted with the whole keypad so the note stays above the soft keyboard.
+    if (noteInput) VKeyboradFitter::BindInputBox(noteInput.get(), node(), 0);
+}
+
+void NumberPanel::UpdateCureency() {
+    auto currency = ChargeManager::Instance()->GetCurrentCurrency();
+    if (symbolText) symbolText->SetText(currency ? currency->symbol : "");
+}
+
+void NumberPanel::OnChargeDateChange() {
+    if (!dateText) return;
+    DateTime date = ChargeManager::Instance()->ChargeDate();
+    if (date.Date() == Clock::Today())
+        dateText->SetText(Lang::Tran("abook_today"));
+    else
+        dateText->SetText(FString::Format("{0}/{1}", date.Month(), date.Day()));
+}
+
+void NumberPanel::GetInput(const std::string& num) {
+    if (!numText) return;
+    SetAmountText(AmountExpression::Press(numText->text(), num));
+}
+
+void NumberPanel::SetAmountText(const std::string& text) {
+    if (!numText) return;
+    numText->SetText(text);
+    float width = WIDTH_PER_CHARACTER * static_cast<float>(Utf8::CountCodePoints(text)) + WIDTH_MARGIN;
+    numText->rectTransform().SetSizeDelta({width, TEXT_HEIGHT});
+    // "=" while an operation is pending, so that enter reads as evaluating it.
+    if (enterText) enterText->SetText(AmountExpression::HasOperator(text) ? "=" : Lang::Tran("abook_done"));
+}
+
+void NumberPanel::EnterButton() {
+    Ref<NumberPanel> self(this);
+    ChargeManager::Instance()->RunThroughPrivateGate([self] {
+        if (self) self->OnEnter();
+    });
+}
+
+void NumberPanel::OnEnter() {
+    if (!numText) return;
+    const std::string& text = numText->text();
+    if (text.empty()) return;
+    if (AmountExpression::HasOperator(text)) {
+        if (auto resolved = AmountExpression::Resolve(text)) SetAmountText(*resolved);
+        return;
+    }
+    auto amount = MoneyText::Parse(text);
+    if (!amount || *amount < 0) return;
+    ChargeManager* manager = ChargeManager::Instance();
+    manager->num = *amount;
+    std::string note = GetDefaultRewark();
+    if (!note.empty()) manager->note = note;
+    if (!manager->SaveChargeData()) return;
+    Init();
+}
+
+Text* NumberPanel::Placeholder() const {
+    return noteInput ? dynamic_cast<Text*>(noteInput->placeholder()) : nullptr;
+}
+
+std::string NumberPanel::GetDefaultRewark() const {
+    if (noteInput && !noteInput->text().empty()) return noteInput->text();
+    Text* placeholder = Placeholder();
+    if (placeholder && !placeholder->text().empty() &&
+        placeholder->text() != Lang::Tran("abook_rewarks_input"))
+        return placeholder->text();
+    return {};
+}
+
+void NumberPanel::SetPlaceholdInfo(const std::string& info, bool isSystem) {
+    if (Text* placeholder = Placeholder()) placeholder->SetText(isSystem ? Lang::Tran(info) : info);
+}

@@ -1,0 +1,69 @@
+#include "journal/PasswordPanel.h"
+
+#include "accountbook/ChargeManager.h"
+#include "accountbook/ClickBinding.h"
+#include "data/Lang.h"
+#include "framework/MessageBox.h"
+#include "framework/UIManager.h"
+#include "platform/assets/FieldVisitor.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+
+using namespace platform;
+
+PLATFORM_REGISTER_COMPONENT(PasswordPanel);
+
+void PasswordPanel::VisitFields(FieldVisitor& v) {
+    UIPanelBase::VisitFields(v);
+    v.Field("inputField", inputField);
+    v.Field("txtTips", txtTips);
+    v.Field("confirmButton", confirmButton);
+    v.Field("closeButton", closeButton);
+}
+
+void PasswordPanel::OnCreated() {
+    UIPanelBase::OnCreated();
+    ClickBinding::Bind(confirmButton, this, &PasswordPanel::Enter);
+    ClickBinding::Bind(closeButton, this, &PasswordPanel::ClosePanel);
+}
+
+void PasswordPanel::Show(std::shared_ptr<BookData> data, std::function<void()> onCallback) {
+    bookData = std::move(data);
+    accountData = nullptr;
+    Prepare("notepad_input_pwd", std::move(onCallback));
+}
+
+void PasswordPanel::Show(std::shared_ptr<AccountBookData> data, std::function<void()> onCallback) {
+    accountData = std::move(data);
+    bookData = nullptr;
+    Prepare("abook_input_pwd", std::move(onCallback));
+}
+
+void PasswordPanel::Prepare(const char* promptKey, std::function<void()> onCallback) {
+    if (txtTips) txtTips->SetText(Lang::Tran(promptKey));
+    if (inputField) inputField->SetText("");
+    onCorrectCallback = std::move(onCallback);
+}
+
+bool PasswordPanel::Matches(const std::string& typed) const {
+    if (accountData) return ChargeManager::Instance()->MatchPassword(typed);
+    return false;
+}
+
+void PasswordPanel::Enter() {
+    std::string typed = inputField ? inputField->text() : std::string{};
+    // The action may show this prompt again, which replaces the kept action.
+    std::function<void()> action = onCorrectCallback;
+    if (Matches(typed)) {
+        if (action) action();
+    } else {
+        UIManager::ShowMessage(MessageBoxStyle::Tip, Lang::Tran("tip_notice"), Lang::Tran("alert_pwd_error"));
+    }
+    ClosePanel();
+}
+
+void PasswordPanel::OnClosePanel() {
+    // The typed PIN does not outlive the prompt.
+    if (inputField) inputField->SetText("");
+}

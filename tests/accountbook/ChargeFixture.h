@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "accountbook/ChargeManager.h"
+#include "data/ConfigFixture.h"
+#include "data/ConfigManager.h"
+#include "data/GameConfig.h"
+#include "data/Lang.h"
+#include "platform/services/AtomicFile.h"
+#include "support/PanelFixture.h"
+
+namespace app::test {
+
+// Three expense kinds, two income kinds and the currencies CNY, HKD, JPY, USD, EUR.
+inline const char* const kChargeKinds = R"([
+    {"id": 1, "type": 0, "name": "abook_kind_food", "icon": "Kind_Food"},
+    {"id": 2, "type": 0, "name": "abook_kind_traffic", "icon": "Kind_Traffic"},
+    {"id": 101, "type": 1, "name": "abook_kind_salary", "icon": "Kind_Salary"},
+    {"id": 3, "type": 0, "name": "abook_kind_shopping", "icon": "Kind_Shopping"},
+    {"id": 102, "type": 1, "name": "abook_kind_bonus", "icon": "Kind_Bonus"}])";
+inline const char* const kChargeCreateKinds = R"([
+    {"id": 2, "type": 0, "kind": "food", "icon": "Create_Expense_Food_2"},
+    {"id": 7, "type": 0, "kind": "other", "icon": "Create_Expense_Other_1"}])";
+inline const char* const kChargeCurrencies = R"([
+    {"id": 1, "type": "abook_currency_cny", "abbr": "CNY", "symbol": "¥", "icon": "Currency_CNY"},
+    {"id": 2, "type": "abook_currency_hkd", "abbr": "HKD", "symbol": "HK$", "icon": "Currency_HKD"},
+    {"id": 3, "type": "abook_currency_jpy", "abbr": "JPY", "symbol": "円", "icon": "Currency_JPY"},
+    {"id": 4, "type": "abook_currency_usd", "abbr": "USD", "symbol": "$", "icon": "Currency_USD"},
+    {"id": 5, "type": "abook_currency_eur", "abbr": "EUR", "symbol": "€", "icon": "Currency_EUR"}])";
+
+// The panel manager over a canvas, a small account-book configuration and the account-book
+// manager's process-wide state reset, so every test starts from a first run in "zh".
+class ChargeFixture : public PanelFixture {
+protected:
+    void SetUp() override {
+        PanelFixture::SetUp();
+        AddShippedPrefab("MessageBox");
+        AddShippedPrefab("PasswordPanel");
+        ASSERT_TRUE(ConfigManager::Instance().InitFromText(
+            config_test::Document({{"DataSystemKind", kChargeKinds},
+                                   {"DataCreateKind", kChargeCreateKinds},
+                                   {"DataCurrency", kChargeCurrencies}})));
+        Lang::SetLangCode("zh");
+        ResetProcessState();
+    }
+    void TearDown() override {
+        ResetProcessState();
+        PanelFixture::TearDown();
+    }
+    static void ResetProcessState() {
+        ChargeManager::userChargeData = nullptr;
+        ChargeManager::currrntKindType = KindType::Expense;
+        ChargeManager::PasswordInputted = false;
+    }
+
+    ChargeManager& Charges() { return *ChargeManager::Instance(); }
+    UserChargeData& Store() { return *ChargeManager::userChargeData; }
+
+    static std::string StorePath() { return GameConfig::ChargeDataPath(); }
+    static std::optional<std::string> StoreText() { return platform::AtomicFile::Read(StorePath()); }
+    static void RemoveStore() { std::filesystem::remove(StorePath()); }
+    static bool StoreWritten() { return std::filesystem::exists(StorePath()); }
+    static void PutStore(const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(StorePath()).parent_path());
+        ASSERT_TRUE(platform::AtomicFile::Write(StorePath(), text));
+    }
+
+    // A charge of the current book dated `date`, stored through the pending entry.
+    void Record(KindType type, float amount, platform::DateTime date, const char* kind = "abook_kind_food") {
+        ChargeManager::currrntKindType = type;
+        Charges().SetKind(kind, "Kind_Food", true);
+        Charges().SetDate(date);
+        Charges().num = amount;
+        ASSERT_TRUE(Charges().SaveChargeData());
+    }
+};
+
+}  // namespace app::test
