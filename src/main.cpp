@@ -2,7 +2,7 @@
 #include "platform/host/HostLauncher.h"
 
 int main(int argc, char** argv) {
-    return platform::HostLauncher::Run(argc, argv, [](platform::Runtime& runtime, const platform::HostOptions&) {
-        return Bootstrap::Start(runtime);
-    });
+    return platform::HostLauncher::Run(
+        argc, argv,
+        [](platform::Runtime& runtime, const platform::HostOptions&) { return Bootstrap::Start(runtime); });
 }

@@ -15,7 +15,9 @@ std::map<std::string, ComponentRegistry::Factory, std::less<>>& Factories() {
 
 }  // namespace
 
-void ComponentRegistry::Register(std::string name, Factory factory) { Factories()[std::move(name)] = std::move(factory); }
+void ComponentRegistry::Register(std::string name, Factory factory) {
+    Factories()[std::move(name)] = std::move(factory);
+}
 
 std::shared_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     auto& f = Factories();
@@ -24,7 +26,9 @@ std::shared_ptr<Component> ComponentRegistry::Create(std::string_view name) {
     return it->second();
 }
 
-bool ComponentRegistry::Has(std::string_view name) { return Factories().find(name) != Factories().end(); }
+bool ComponentRegistry::Has(std::string_view name) {
+    return Factories().find(name) != Factories().end();
+}
 
 std::vector<std::string> ComponentRegistry::Names() {
     std::vector<std::string> names;

@@ -31,10 +31,14 @@ public:
 }  // namespace platform
 
 // In a component's class body: its class name for templates and diagnostics.
-#define PLATFORM_COMPONENT(Class)                                   \
-public:                                                             \
-    static constexpr std::string_view ClassName() { return #Class; } \
-    std::string_view TypeName() const override { return #Class; }
+#define PLATFORM_COMPONENT(Class)                   \
+public:                                             \
+    static constexpr std::string_view ClassName() { \
+        return #Class;                              \
+    }                                               \
+    std::string_view TypeName() const override {    \
+        return #Class;                              \
+    }
 
 // In the component's source file, at namespace scope.
 #define PLATFORM_REGISTER_COMPONENT(Class) \

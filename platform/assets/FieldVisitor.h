@@ -41,7 +41,7 @@ public:
     virtual void Field(std::string_view name, MaterialPtr& v) = 0;
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void Field(std::string_view name, E& e) {
         int i = static_cast<int>(e);
         Field(name, i);
@@ -50,8 +50,8 @@ public:
 
     // Any other asset by its address (skeleton data, a template, a text asset).
     template <class T>
-        requires(!std::is_same_v<T, Sprite> && !std::is_same_v<T, Texture2D> && !std::is_same_v<T, Material>)
-    void Field(std::string_view name, std::shared_ptr<T>& v) {
+    requires(!std::is_same_v<T, Sprite> && !std::is_same_v<T, Texture2D> &&
+             !std::is_same_v<T, Material>) void Field(std::string_view name, std::shared_ptr<T>& v) {
         std::shared_ptr<void> found;
         if (ResolveAsset(name, typeid(T), found)) v = std::static_pointer_cast<T>(found);
     }

@@ -22,8 +22,8 @@ public:
     void Complete(bool success = true);
 
 private:
-    Status m_status { Status::Running };
-    float m_progress { 0 };
+    Status m_status{Status::Running};
+    float m_progress{0};
     std::vector<std::function<void()>> m_callbacks;
 };
 

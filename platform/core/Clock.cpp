@@ -11,10 +11,10 @@ namespace {
 
 struct ClockState {
     std::mutex mutex;
-    bool set { false };
-    DateTime value {};
-    Clock::Flow flow { Clock::Flow::Frozen };
-    double runtimeAtSet { 0 };
+    bool set{false};
+    DateTime value{};
+    Clock::Flow flow{Clock::Flow::Frozen};
+    double runtimeAtSet{0};
 };
 
 ClockState& State() {
@@ -22,7 +22,9 @@ ClockState& State() {
     return s;
 }
 
-double RuntimeSeconds() { return Runtime::HasCurrent() ? Runtime::Current().time().realtimeSinceStartup : 0; }
+double RuntimeSeconds() {
+    return Runtime::HasCurrent() ? Runtime::Current().time().realtimeSinceStartup : 0;
+}
 
 }  // namespace
 
@@ -47,7 +49,7 @@ DateTime Clock::UtcNow() {
         if (!s.set) {
             auto now = std::chrono::system_clock::now().time_since_epoch();
             int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() / 100;
-            return { DateTime::kUnixEpochTicks + ticks, DateTimeKind::Utc };
+            return {DateTime::kUnixEpochTicks + ticks, DateTimeKind::Utc};
         }
     }
     DateTime utc = ToUtc(Now());
@@ -64,7 +66,9 @@ void Clock::Set(DateTime local, Flow flow) {
     s.runtimeAtSet = RuntimeSeconds();
 }
 
-void Clock::AdvanceMinutes(double minutes) { AdvanceSeconds(minutes * 60.0); }
+void Clock::AdvanceMinutes(double minutes) {
+    AdvanceSeconds(minutes * 60.0);
+}
 
 void Clock::AdvanceSeconds(double seconds) {
     DateTime now = Now();
@@ -90,7 +94,7 @@ bool Clock::IsSet() {
 }
 
 int Clock::UtcOffsetMinutes(DateTime local) {
-    std::tm tm {};
+    std::tm tm{};
     tm.tm_year = local.Year() - 1900;
     tm.tm_mon = local.Month() - 1;
     tm.tm_mday = local.Day();
@@ -100,7 +104,7 @@ int Clock::UtcOffsetMinutes(DateTime local) {
     tm.tm_isdst = -1;
     std::time_t t = std::mktime(&tm);
     if (t == static_cast<std::time_t>(-1)) return 0;
-    std::tm out {};
+    std::tm out{};
     localtime_r(&t, &out);
     return static_cast<int>(out.tm_gmtoff / 60);
 }
@@ -112,8 +116,9 @@ DateTime Clock::ToUtc(DateTime local) {
 }
 
 DateTime Clock::ToLocal(DateTime utc) {
-    std::time_t t = static_cast<std::time_t>((utc.ticks - DateTime::kUnixEpochTicks) / DateTime::kTicksPerSecond);
-    std::tm out {};
+    std::time_t t =
+        static_cast<std::time_t>((utc.ticks - DateTime::kUnixEpochTicks) / DateTime::kTicksPerSecond);
+    std::tm out{};
     localtime_r(&t, &out);
     DateTime local = utc.AddSeconds(static_cast<double>(out.tm_gmtoff));
     local.kind = DateTimeKind::Local;

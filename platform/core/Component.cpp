@@ -6,7 +6,9 @@
 
 namespace platform {
 
-RectTransform& Component::rectTransform() const { return m_node->rectTransform(); }
+RectTransform& Component::rectTransform() const {
+    return m_node->rectTransform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return m_node && !m_destroyed && m_enabled && m_node->activeInHierarchy();

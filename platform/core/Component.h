@@ -78,13 +78,13 @@ private:
     void RunDestroy();
     void RunStart();
 
-    Node* m_node { nullptr };
-    bool m_enabled { true };
-    bool m_awoken { false };
-    bool m_live { false };  // OnEnable ran and OnDisable has not
-    bool m_started { false };
-    bool m_destroyed { false };
-    bool m_pendingDestroy { false };
+    Node* m_node{nullptr};
+    bool m_enabled{true};
+    bool m_awoken{false};
+    bool m_live{false};  // OnEnable ran and OnDisable has not
+    bool m_started{false};
+    bool m_destroyed{false};
+    bool m_pendingDestroy{false};
 };
 
 }  // namespace platform

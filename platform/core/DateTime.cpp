@@ -31,33 +31,38 @@ void CivilFromDays(int64_t days, int& year, int& month, int& day) {
     year = static_cast<int>(y + (month <= 2));
 }
 
-int64_t RoundTicks(double value, int64_t scale) { return static_cast<int64_t>(std::llround(value * scale)); }
+int64_t RoundTicks(double value, int64_t scale) {
+    return static_cast<int64_t>(std::llround(value * scale));
+}
 
 }  // namespace
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
-    static const int kDays[] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 0;
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
 bool DateTime::IsValid(int year, int month, int day, int hour, int minute, int second) {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
-           hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60;
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
+           second >= 0 && second < 60;
 }
 
 DateTime DateTime::Make(int year, int month, int day, int hour, int minute, int second, int millisecond,
                         DateTimeKind kind) {
     int64_t days = DaysFromCivil(year, month, day);
-    int64_t t = days * kTicksPerDay + hour * kTicksPerHour + minute * kTicksPerMinute + second * kTicksPerSecond +
-                millisecond * kTicksPerMillisecond;
-    return { t, kind };
+    int64_t t = days * kTicksPerDay + hour * kTicksPerHour + minute * kTicksPerMinute +
+                second * kTicksPerSecond + millisecond * kTicksPerMillisecond;
+    return {t, kind};
 }
 
 DateTime DateTime::FromUnixMilliseconds(int64_t ms, DateTimeKind kind) {
-    return { kUnixEpochTicks + ms * kTicksPerMillisecond, kind };
+    return {kUnixEpochTicks + ms * kTicksPerMillisecond, kind};
 }
 
 int DateTime::Year() const {
@@ -88,11 +93,21 @@ int DateTime::DayOfWeek() const {
     return static_cast<int>((ticks / kTicksPerDay + 1) % 7);
 }
 
-DateTime DateTime::AddMilliseconds(double ms) const { return AddTicks(RoundTicks(ms, kTicksPerMillisecond)); }
-DateTime DateTime::AddSeconds(double s) const { return AddTicks(RoundTicks(s, kTicksPerSecond)); }
-DateTime DateTime::AddMinutes(double m) const { return AddTicks(RoundTicks(m, kTicksPerMinute)); }
-DateTime DateTime::AddHours(double h) const { return AddTicks(RoundTicks(h, kTicksPerHour)); }
-DateTime DateTime::AddDays(double d) const { return AddTicks(RoundTicks(d, kTicksPerDay)); }
+DateTime DateTime::AddMilliseconds(double ms) const {
+    return AddTicks(RoundTicks(ms, kTicksPerMillisecond));
+}
+DateTime DateTime::AddSeconds(double s) const {
+    return AddTicks(RoundTicks(s, kTicksPerSecond));
+}
+DateTime DateTime::AddMinutes(double m) const {
+    return AddTicks(RoundTicks(m, kTicksPerMinute));
+}
+DateTime DateTime::AddHours(double h) const {
+    return AddTicks(RoundTicks(h, kTicksPerHour));
+}
+DateTime DateTime::AddDays(double d) const {
+    return AddTicks(RoundTicks(d, kTicksPerDay));
+}
 
 DateTime DateTime::AddMonths(int months) const {
     int y, m, d;
@@ -100,12 +115,13 @@ DateTime DateTime::AddMonths(int months) const {
     int total = y * 12 + (m - 1) + months;
     int ny = total / 12, nm = total % 12 + 1;
     int nd = std::min(d, DaysInMonth(ny, nm));
-    return { DaysFromCivil(ny, nm, nd) * kTicksPerDay + TimeOfDayTicks(), kind };
+    return {DaysFromCivil(ny, nm, nd) * kTicksPerDay + TimeOfDayTicks(), kind};
 }
 
 std::string DateTime::ToString() const {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(), Second());
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
+                  Second());
     return buf;
 }
 

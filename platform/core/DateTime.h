@@ -19,8 +19,8 @@ struct DateTime {
     // Ticks of 1970-01-01 00:00.
     static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
-    int64_t ticks { 0 };
-    DateTimeKind kind { DateTimeKind::Unspecified };
+    int64_t ticks{0};
+    DateTimeKind kind{DateTimeKind::Unspecified};
 
     static DateTime Make(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                          int millisecond = 0, DateTimeKind kind = DateTimeKind::Unspecified);
@@ -41,10 +41,10 @@ struct DateTime {
     // 0 = Sunday .. 6 = Saturday
     int DayOfWeek() const;
     int64_t TimeOfDayTicks() const { return ticks % kTicksPerDay; }
-    DateTime Date() const { return { ticks - TimeOfDayTicks(), kind }; }
-    DateTime StartOfNextDay() const { return { Date().ticks + kTicksPerDay, kind }; }
+    DateTime Date() const { return {ticks - TimeOfDayTicks(), kind}; }
+    DateTime StartOfNextDay() const { return {Date().ticks + kTicksPerDay, kind}; }
 
-    DateTime AddTicks(int64_t t) const { return { ticks + t, kind }; }
+    DateTime AddTicks(int64_t t) const { return {ticks + t, kind}; }
     DateTime AddMilliseconds(double ms) const;
     DateTime AddSeconds(double s) const;
     DateTime AddMinutes(double m) const;

@@ -17,10 +17,18 @@ void Input::QueueMouseMove(Vec2 screen) {
     m_queuedMouseMoved = true;
 }
 
-void Input::QueueMouseButton(bool down) { m_queuedButtons.push_back(down); }
-void Input::QueueScroll(float delta) { m_queuedScroll += delta; }
-void Input::QueueKey(Key key, bool down) { m_queuedKeys.emplace_back(key, down); }
-void Input::QueueText(const std::string& utf8) { m_queuedText += utf8; }
+void Input::QueueMouseButton(bool down) {
+    m_queuedButtons.push_back(down);
+}
+void Input::QueueScroll(float delta) {
+    m_queuedScroll += delta;
+}
+void Input::QueueKey(Key key, bool down) {
+    m_queuedKeys.emplace_back(key, down);
+}
+void Input::QueueText(const std::string& utf8) {
+    m_queuedText += utf8;
+}
 
 void Input::QueueComposition(const std::string& utf8) {
     m_queuedComposition = utf8;

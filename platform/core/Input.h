@@ -11,15 +11,38 @@ namespace platform {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
-    int fingerId { 0 };
-    Vec2 position {};       // screen pixels, origin lower-left
-    Vec2 deltaPosition {};  // since the previous frame
-    TouchPhase phase { TouchPhase::Began };
+    int fingerId{0};
+    Vec2 position{};       // screen pixels, origin lower-left
+    Vec2 deltaPosition{};  // since the previous frame
+    TouchPhase phase{TouchPhase::Began};
 };
 
 enum class Key {
-    Escape, Return, Backspace, Delete, Left, Right, Up, Down, Tab, Home, End, Space,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Count
+    Escape,
+    Return,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Up,
+    Down,
+    Tab,
+    Home,
+    End,
+    Space,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    F11,
+    F12,
+    Count
 };
 
 // One frame of input. Hosts and scripts queue events between frames; BeginFrame makes them this
@@ -60,27 +83,27 @@ public:
 private:
     static size_t Index(Key key) { return static_cast<size_t>(key); }
 
-    Vec2 m_mouse {};
-    bool m_mouseHeld { false };
-    bool m_mouseDown { false };
-    bool m_mouseUp { false };
-    float m_scroll { 0 };
+    Vec2 m_mouse{};
+    bool m_mouseHeld{false};
+    bool m_mouseDown{false};
+    bool m_mouseUp{false};
+    float m_scroll{0};
     std::vector<Touch> m_touches;
-    std::array<bool, static_cast<size_t>(Key::Count)> m_keyHeld {};
-    std::array<bool, static_cast<size_t>(Key::Count)> m_keyDown {};
-    std::array<bool, static_cast<size_t>(Key::Count)> m_keyUp {};
+    std::array<bool, static_cast<size_t>(Key::Count)> m_keyHeld{};
+    std::array<bool, static_cast<size_t>(Key::Count)> m_keyDown{};
+    std::array<bool, static_cast<size_t>(Key::Count)> m_keyUp{};
     std::string m_text;
     std::string m_composition;
 
-    Vec2 m_queuedMouse {};
-    bool m_queuedMouseMoved { false };
+    Vec2 m_queuedMouse{};
+    bool m_queuedMouseMoved{false};
     std::vector<bool> m_queuedButtons;
-    float m_queuedScroll { 0 };
+    float m_queuedScroll{0};
     std::vector<std::pair<Key, bool>> m_queuedKeys;
     std::string m_queuedText;
     std::string m_queuedComposition;
-    bool m_queuedCompositionSet { false };
-    bool m_touchFrameQueued { false };
+    bool m_queuedCompositionSet{false};
+    bool m_touchFrameQueued{false};
     std::vector<Touch> m_queuedTouches;
 };
 

@@ -10,9 +10,9 @@ namespace {
 struct LogState {
     std::mutex mutex;
     std::vector<std::pair<int, Log::Sink>> sinks;
-    int nextToken { 1 };
-    bool console { true };
-    LogLevel consoleMinimum { LogLevel::Info };
+    int nextToken{1};
+    bool console{true};
+    LogLevel consoleMinimum{LogLevel::Info};
 };
 
 LogState& State() {
@@ -22,9 +22,12 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "[I] ";
-        case LogLevel::Warning: return "[W] ";
-        case LogLevel::Error: return "[E] ";
+        case LogLevel::Info:
+            return "[I] ";
+        case LogLevel::Warning:
+            return "[W] ";
+        case LogLevel::Error:
+            return "[E] ";
     }
     return "";
 }
@@ -72,11 +75,13 @@ void Log::SetConsoleMinimum(LogLevel level) {
 
 RecordingLog::RecordingLog() {
     m_token = Log::AddSink([this](LogLevel level, std::string_view text) {
-        m_lines.push_back({ level, std::string(text) });
+        m_lines.push_back({level, std::string(text)});
     });
 }
 
-RecordingLog::~RecordingLog() { Log::RemoveSink(m_token); }
+RecordingLog::~RecordingLog() {
+    Log::RemoveSink(m_token);
+}
 
 bool RecordingLog::Contains(std::string_view fragment) const {
     for (auto& line : m_lines)

@@ -48,7 +48,7 @@ public:
 
 private:
     std::vector<Line> m_lines;
-    int m_token { 0 };
+    int m_token{0};
 };
 
 }  // namespace platform

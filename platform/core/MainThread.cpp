@@ -10,7 +10,7 @@ namespace {
 struct Queue {
     std::mutex mutex;
     std::vector<std::function<void()>> work;
-    std::thread::id main { std::this_thread::get_id() };
+    std::thread::id main{std::this_thread::get_id()};
 };
 
 Queue& Get() {
@@ -37,7 +37,9 @@ int MainThread::Drain() {
     return static_cast<int>(batch.size());
 }
 
-bool MainThread::IsMainThread() { return std::this_thread::get_id() == Get().main; }
+bool MainThread::IsMainThread() {
+    return std::this_thread::get_id() == Get().main;
+}
 
 void MainThread::Adopt() {
     auto& q = Get();

@@ -26,7 +26,9 @@ Node* Node::New(std::string name, Node* parent) {
     return scene->AddRoot(std::move(node));
 }
 
-std::shared_ptr<Node> Node::NewDetached(std::string name) { return std::make_shared<Node>(std::move(name)); }
+std::shared_ptr<Node> Node::NewDetached(std::string name) {
+    return std::make_shared<Node>(std::move(name));
+}
 
 Node* Node::root() {
     Node* n = this;
@@ -168,7 +170,9 @@ void Node::SetAsLastSibling() {
     auto* list = SiblingList();
     SetSiblingIndex(list ? static_cast<int>(list->size()) - 1 : 0);
 }
-void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Node::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 bool Node::IsChildOf(const Node* ancestor) const {
     for (const Node* n = m_parent; n; n = n->m_parent)

@@ -44,7 +44,8 @@ public:
     const std::vector<std::shared_ptr<Node>>& children() const { return m_children; }
     int childCount() const { return static_cast<int>(m_children.size()); }
     Node* GetChild(int index) const;
-    // Moves this node under `parent` (null: a root of the active scene), by default keeping its world placement.
+    // Moves this node under `parent` (null: a root of the active scene), by default keeping its world
+    // placement.
     void SetParent(Node* parent, bool worldPositionStays = true);
     // Attaches a detached subtree as the last child; null (and a logged error) for a cycle.
     Node* AddChild(std::shared_ptr<Node> child);
@@ -148,15 +149,15 @@ private:
 
     std::string m_name;
     std::string m_tag;
-    bool m_activeSelf { true };
-    bool m_activeInHierarchy { false };
-    bool m_destroyed { false };
-    bool m_pendingDestroy { false };
-    Node* m_parent { nullptr };
-    Scene* m_scene { nullptr };
+    bool m_activeSelf{true};
+    bool m_activeInHierarchy{false};
+    bool m_destroyed{false};
+    bool m_pendingDestroy{false};
+    Node* m_parent{nullptr};
+    Scene* m_scene{nullptr};
     std::vector<std::shared_ptr<Node>> m_children;
     std::vector<std::shared_ptr<Component>> m_components;
-    RectTransform m_rect { *this };
+    RectTransform m_rect{*this};
 };
 
 }  // namespace platform

@@ -16,8 +16,7 @@ public:
         if (target) m_ptr = std::static_pointer_cast<T>(target->weak_from_this().lock());
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const {
         auto locked = m_ptr.lock();

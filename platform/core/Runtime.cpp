@@ -37,7 +37,9 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-bool Runtime::HasCurrent() { return g_current != nullptr; }
+bool Runtime::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Runtime::SetScreenSize(Vec2 pixels) {
     if (m_screen == pixels) return;
@@ -47,7 +49,7 @@ void Runtime::SetScreenSize(Vec2 pixels) {
 
 int Runtime::OnPhase(FramePhase phase, std::function<void()> hook) {
     int token = m_nextHook++;
-    m_hooks.push_back({ token, phase, std::move(hook) });
+    m_hooks.push_back({token, phase, std::move(hook)});
     return token;
 }
 
@@ -98,7 +100,9 @@ void Runtime::Tick(double unscaledDelta) {
     g_current = previous;
 }
 
-void Runtime::RegisterLive(Component* component) { m_live.push_back(component->weak_from_this()); }
+void Runtime::RegisterLive(Component* component) {
+    m_live.push_back(component->weak_from_this());
+}
 
 void Runtime::UnregisterLive(Component* component) {
     for (auto& w : m_live) {
@@ -131,9 +135,13 @@ void Runtime::RunLateUpdates() {
         if (c->m_live && c->m_started) c->LateUpdate();
 }
 
-void Runtime::ScheduleDestroy(Node* node) { m_destroyNodes.push_back(node->weak_from_this()); }
+void Runtime::ScheduleDestroy(Node* node) {
+    m_destroyNodes.push_back(node->weak_from_this());
+}
 
-void Runtime::ScheduleDestroy(Component* component) { m_destroyComponents.push_back(component->weak_from_this()); }
+void Runtime::ScheduleDestroy(Component* component) {
+    m_destroyComponents.push_back(component->weak_from_this());
+}
 
 void Runtime::RunDestroys() {
     if (m_destroyNodes.empty() && m_destroyComponents.empty()) return;

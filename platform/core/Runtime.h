@@ -29,14 +29,14 @@ enum class FramePhase {
 };
 
 struct TimeState {
-    double time { 0 };
-    double unscaledTime { 0 };
-    double realtimeSinceStartup { 0 };
-    float deltaTime { 0 };
-    float unscaledDeltaTime { 0 };
-    float timeScale { 1 };
-    float maximumDeltaTime { 1.0f / 3.0f };
-    long frameCount { 0 };
+    double time{0};
+    double unscaledTime{0};
+    double realtimeSinceStartup{0};
+    float deltaTime{0};
+    float unscaledDeltaTime{0};
+    float timeScale{1};
+    float maximumDeltaTime{1.0f / 3.0f};
+    long frameCount{0};
 };
 
 // Owns the frame loop, the scenes, this frame's input and the per-runtime services (routines,
@@ -80,7 +80,7 @@ public:
         if (it != m_serviceIndex.end()) return *static_cast<T*>(m_services[it->second].object);
         T* object = new T(*this);
         m_serviceIndex.emplace(typeid(T), m_services.size());
-        m_services.push_back({ object, [](void* p) { delete static_cast<T*>(p); } });
+        m_services.push_back({object, [](void* p) { delete static_cast<T*>(p); }});
         return *object;
     }
     template <class T>
@@ -121,18 +121,18 @@ private:
     std::unique_ptr<SceneManager> m_scenes;
     Input m_input;
     TimeState m_time;
-    Vec2 m_screen { 1080, 1920 };
-    bool m_renderWanted { false };
-    bool m_quitRequested { false };
-    uint64_t m_visualVersion { 1 };
+    Vec2 m_screen{1080, 1920};
+    bool m_renderWanted{false};
+    bool m_quitRequested{false};
+    uint64_t m_visualVersion{1};
     std::vector<Hook> m_hooks;
-    int m_nextHook { 1 };
+    int m_nextHook{1};
     std::vector<ServiceEntry> m_services;
     std::unordered_map<std::type_index, size_t> m_serviceIndex;
     std::vector<std::weak_ptr<Component>> m_live;
     std::vector<std::weak_ptr<Node>> m_destroyNodes;
     std::vector<std::weak_ptr<Component>> m_destroyComponents;
-    Runtime* m_previous { nullptr };
+    Runtime* m_previous{nullptr};
 };
 
 // Frame time of the current runtime.

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 Node* Scene::FindRoot(std::string_view name) const {
     for (auto& root : m_roots)

@@ -60,11 +60,13 @@ bool SceneManager::DoLoad(const std::string& name, LoadSceneMode mode) {
     return true;
 }
 
-bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) { return DoLoad(name, mode); }
+bool SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    return DoLoad(name, mode);
+}
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
     auto op = std::make_shared<AsyncOperation>();
-    m_pending.push_back({ name, mode, op, 0 });
+    m_pending.push_back({name, mode, op, 0});
     return op;
 }
 
@@ -83,7 +85,7 @@ Node* SceneManager::FindNode(std::string_view path) const {
     if (path.starts_with('/')) path.remove_prefix(1);
     size_t slash = path.find('/');
     std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view {} : path.substr(slash + 1);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     auto search = [&](const Scene& scene) -> Node* {
         for (auto& root : scene.roots()) {
             if (root->name() != first || !root->activeInHierarchy() || root->IsDestroyed()) continue;

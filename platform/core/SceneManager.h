@@ -57,7 +57,7 @@ private:
         std::string name;
         LoadSceneMode mode;
         AsyncOperationPtr op;
-        int framesWaited { 0 };
+        int framesWaited{0};
     };
 
     bool DoLoad(const std::string& name, LoadSceneMode mode);
@@ -65,7 +65,7 @@ private:
     Builder m_builder;
     std::unique_ptr<Scene> m_persistent;
     std::vector<std::unique_ptr<Scene>> m_scenes;
-    Scene* m_active { nullptr };
+    Scene* m_active{nullptr};
     std::vector<Pending> m_pending;
 };
 

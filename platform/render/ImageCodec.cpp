@@ -14,7 +14,8 @@ namespace platform {
 TexturePtr ImageCodec::Decode(const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return nullptr;
     int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!pixels) return nullptr;
     auto tex = Texture2D::Create(w, h);
     auto& data = tex->data();

@@ -19,7 +19,7 @@ struct Material {
 
     Color Apply(Color c) const;
     static std::array<float, 20> Identity() {
-        return { 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0 };
+        return {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
     }
 };
 

@@ -12,9 +12,9 @@
 namespace platform {
 
 struct Vertex {
-    Vec2 position {};  // local space
-    Vec2 uv {};        // 0..1 over the texture, v up
-    Color color {};
+    Vec2 position{};  // local space
+    Vec2 uv{};        // 0..1 over the texture, v up
+    Color color{};
 };
 
 // What graphics draw with. Everything is given in the local space set by SetTransform (y up);
@@ -27,14 +27,16 @@ public:
     virtual void SetTransform(const Affine2D& localToWorld) = 0;
 
     // Texels `src` (bottom-left origin; a negative width or height mirrors) into `dst`.
-    virtual void DrawImage(const Texture2D& texture, Rect src, Rect dst, Color tint, const Material* material) = 0;
+    virtual void DrawImage(const Texture2D& texture, Rect src, Rect dst, Color tint,
+                           const Material* material) = 0;
     virtual void FillRect(Rect dst, Color color) = 0;
     // `cache` belongs to the caller (one per text component): the painter keeps its layout there
     // and rebuilds it only when the text, style, box or scale changed.
     virtual void DrawText(std::string_view text, const TextStyle& style, Rect box, Color color,
                           std::shared_ptr<void>& cache) = 0;
     // Triangles (three vertices each), textured when `texture` is given.
-    virtual void DrawTriangles(const Texture2D* texture, std::span<const Vertex> vertices, const Material* material) = 0;
+    virtual void DrawTriangles(const Texture2D* texture, std::span<const Vertex> vertices,
+                               const Material* material) = 0;
 
     virtual void PushClipRect(Rect local) = 0;
     virtual void PushClipPolygon(std::span<const Vec2> local) = 0;

@@ -29,11 +29,14 @@ PangoAlignment Horizontal(TextAnchor a) {
     switch (a) {
         case TextAnchor::UpperCenter:
         case TextAnchor::MiddleCenter:
-        case TextAnchor::LowerCenter: return PANGO_ALIGN_CENTER;
+        case TextAnchor::LowerCenter:
+            return PANGO_ALIGN_CENTER;
         case TextAnchor::UpperRight:
         case TextAnchor::MiddleRight:
-        case TextAnchor::LowerRight: return PANGO_ALIGN_RIGHT;
-        default: return PANGO_ALIGN_LEFT;
+        case TextAnchor::LowerRight:
+            return PANGO_ALIGN_RIGHT;
+        default:
+            return PANGO_ALIGN_LEFT;
     }
 }
 
@@ -43,7 +46,8 @@ LayoutPtr MakeLayout(std::string_view text, const TextStyle& style, float maxWid
     PangoContext* context = ThreadContext();
     LayoutPtr layout(pango_layout_new(context));
     PangoFontDescription* desc = pango_font_description_new();
-    pango_font_description_set_family(desc, style.fontFamily.empty() ? kDefaultFamily : style.fontFamily.c_str());
+    pango_font_description_set_family(desc,
+                                      style.fontFamily.empty() ? kDefaultFamily : style.fontFamily.c_str());
     pango_font_description_set_absolute_size(desc, style.fontSize * scale * PANGO_SCALE);
     bool bold = style.fontStyle == FontStyle::Bold || style.fontStyle == FontStyle::BoldItalic;
     bool italic = style.fontStyle == FontStyle::Italic || style.fontStyle == FontStyle::BoldItalic;

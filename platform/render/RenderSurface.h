@@ -10,10 +10,10 @@
 namespace platform {
 
 struct RectInt {
-    int x { 0 };
-    int y { 0 };
-    int width { 0 };
-    int height { 0 };
+    int x{0};
+    int y{0};
+    int width{0};
+    int height{0};
     bool operator==(const RectInt&) const = default;
 };
 
@@ -39,7 +39,7 @@ public:
 
     // Pixels of `rect` (bottom-left origin, clamped to the surface) as an RGBA8 texture.
     TexturePtr ReadPixels(RectInt rect) const;
-    TexturePtr ReadAll() const { return ReadPixels({ 0, 0, width(), height() }); }
+    TexturePtr ReadAll() const { return ReadPixels({0, 0, width(), height()}); }
     bool SavePng(const std::string& path) const;
 
     // Premultiplied 32-bit ARGB rows from the top, `stride()` bytes apart (for presenting).

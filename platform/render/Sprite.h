@@ -10,10 +10,10 @@ namespace platform {
 
 // Slicing borders in texels: left, bottom, right, top.
 struct Borders {
-    float left { 0 };
-    float bottom { 0 };
-    float right { 0 };
-    float top { 0 };
+    float left{0};
+    float bottom{0};
+    float right{0};
+    float top{0};
     bool any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
     bool operator==(const Borders&) const = default;
 };
@@ -22,11 +22,11 @@ struct Borders {
 struct Sprite {
     std::string name;
     TexturePtr texture;
-    Rect rect {};
-    Vec2 pivot { 0.5f, 0.5f };
-    Borders border {};
+    Rect rect{};
+    Vec2 pivot{0.5f, 0.5f};
+    Borders border{};
 
-    static std::shared_ptr<Sprite> Create(TexturePtr texture, Rect rect, Vec2 pivot = { 0.5f, 0.5f },
+    static std::shared_ptr<Sprite> Create(TexturePtr texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
                                           std::string name = {}) {
         auto s = std::make_shared<Sprite>();
         s->name = std::move(name);
@@ -37,8 +37,8 @@ struct Sprite {
     }
     // A sprite over a whole texture.
     static std::shared_ptr<Sprite> Whole(TexturePtr texture, std::string name = {}) {
-        Rect r { 0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()) };
-        return Create(std::move(texture), r, { 0.5f, 0.5f }, std::move(name));
+        Rect r{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+        return Create(std::move(texture), r, {0.5f, 0.5f}, std::move(name));
     }
 };
 

@@ -35,12 +35,23 @@ std::string TextEngine::ToMarkup(std::string_view text, bool richText) {
         }
         char c = text[i];
         switch (c) {
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '&': out += "&amp;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&apos;"; break;
-            default: out += c;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
         }
         ++i;
     }
@@ -52,16 +63,17 @@ Vec2 TextEngine::Measure(std::string_view text, const TextStyle& style, float ma
     pango::LayoutPtr layout = pango::MakeLayout(text, style, maxWidth, 1.0f);
     int w = 0, h = 0;
     pango_layout_get_pixel_size(layout.get(), &w, &h);
-    return { static_cast<float>(w), static_cast<float>(h) };
+    return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 Rect TextEngine::CaretRect(std::string_view text, const TextStyle& style, float maxWidth, size_t byteIndex) {
     pango::LayoutPtr layout = pango::MakeLayout(text, style, maxWidth, 1.0f);
     // Markup escaping shifts byte offsets: measure with plain text instead.
-    PangoRectangle strong {}, weak {};
-    pango_layout_get_cursor_pos(layout.get(), static_cast<int>(std::min(byteIndex, text.size())), &strong, &weak);
-    return { strong.x / static_cast<float>(PANGO_SCALE), strong.y / static_cast<float>(PANGO_SCALE), 2.0f,
-             strong.height / static_cast<float>(PANGO_SCALE) };
+    PangoRectangle strong{}, weak{};
+    pango_layout_get_cursor_pos(layout.get(), static_cast<int>(std::min(byteIndex, text.size())), &strong,
+                                &weak);
+    return {strong.x / static_cast<float>(PANGO_SCALE), strong.y / static_cast<float>(PANGO_SCALE), 2.0f,
+            strong.height / static_cast<float>(PANGO_SCALE)};
 }
 
 size_t TextEngine::IndexAt(std::string_view text, const TextStyle& style, float maxWidth, Vec2 point) {

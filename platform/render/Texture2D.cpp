@@ -7,10 +7,12 @@ namespace platform {
 
 Color32 Color32::FromColor(Color c) {
     auto b = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return { b(c.r), b(c.g), b(c.b), b(c.a) };
+    return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 
-Texture2D::Texture2D(int width, int height) { Reinitialize(width, height); }
+Texture2D::Texture2D(int width, int height) {
+    Reinitialize(width, height);
+}
 
 void Texture2D::Reinitialize(int width, int height) {
     m_width = std::max(0, width);
@@ -20,11 +22,11 @@ void Texture2D::Reinitialize(int width, int height) {
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
-    if (m_width == 0 || m_height == 0) return { 0, 0, 0, 0 };
+    if (m_width == 0 || m_height == 0) return {0, 0, 0, 0};
     x = std::clamp(x, 0, m_width - 1);
     y = std::clamp(y, 0, m_height - 1);
     const uint8_t* p = &m_data[(static_cast<size_t>(y) * m_width + x) * 4];
-    return { p[0], p[1], p[2], p[3] };
+    return {p[0], p[1], p[2], p[3]};
 }
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {

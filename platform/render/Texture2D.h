@@ -10,10 +10,10 @@
 namespace platform {
 
 struct Color32 {
-    uint8_t r { 255 };
-    uint8_t g { 255 };
-    uint8_t b { 255 };
-    uint8_t a { 255 };
+    uint8_t r{255};
+    uint8_t g{255};
+    uint8_t b{255};
+    uint8_t a{255};
     bool operator==(const Color32&) const = default;
     Color ToColor() const { return Color::FromBytes(r, g, b, a); }
     static Color32 FromColor(Color c);
@@ -57,13 +57,13 @@ public:
 
     // Opaque slot for the renderer's copy of this texture.
     mutable std::shared_ptr<void> backendCache;
-    mutable uint64_t backendVersion { 0 };
+    mutable uint64_t backendVersion{0};
 
 private:
-    int m_width { 0 };
-    int m_height { 0 };
+    int m_width{0};
+    int m_height{0};
     std::vector<uint8_t> m_data;
-    uint64_t m_version { 1 };
+    uint64_t m_version{1};
 };
 
 using TexturePtr = std::shared_ptr<Texture2D>;

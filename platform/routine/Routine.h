@@ -17,11 +17,11 @@ struct NextFrame {};
 struct EndOfFrame {};
 // Scaled game time.
 struct Seconds {
-    float seconds { 0 };
+    float seconds{0};
 };
 // Unscaled time (virtual in the headless host).
 struct RealSeconds {
-    float seconds { 0 };
+    float seconds{0};
 };
 struct WaitUntil {
     std::function<bool()> condition;
@@ -30,17 +30,17 @@ struct WaitUntil {
 // What a suspended routine is waiting for.
 struct RoutineWait {
     enum class Kind { None, NextFrame, EndOfFrame, Seconds, RealSeconds, Async, Child, Until };
-    Kind kind { Kind::None };
-    long frame { 0 };      // frame in which it suspended
-    double until { 0 };    // for Seconds / RealSeconds
+    Kind kind{Kind::None};
+    long frame{0};         // frame in which it suspended
+    double until{0};       // for Seconds / RealSeconds
     AsyncOperationPtr op;  // for Async
-    uint64_t child { 0 };  // for Child
+    uint64_t child{0};     // for Child
     std::function<bool()> condition;
 };
 
 // Identifies a started routine; stays valid (and harmless) after it ends.
 struct RoutineHandle {
-    uint64_t id { 0 };
+    uint64_t id{0};
     explicit operator bool() const { return id != 0; }
     bool operator==(const RoutineHandle&) const = default;
 };
@@ -55,10 +55,12 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
-        Component* owner { nullptr };
-        uint64_t id { 0 };
+        Component* owner{nullptr};
+        uint64_t id{0};
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -117,7 +119,7 @@ struct AwaitAsync {
     AsyncOperationPtr op;
     bool await_ready() const noexcept { return !op || op->isDone(); }
     void await_suspend(Routine::Handle h) noexcept {
-        h.promise().wait = RoutineWait { RoutineWait::Kind::Async, CurrentFrame(), 0, op, 0, {} };
+        h.promise().wait = RoutineWait{RoutineWait::Kind::Async, CurrentFrame(), 0, op, 0, {}};
     }
     void await_resume() const noexcept {}
 };
@@ -128,7 +130,7 @@ struct AwaitChild {
     bool await_suspend(Routine::Handle h) {
         uint64_t id = StartChildRoutine(h.promise().owner, std::move(child));
         if (id == 0) return false;
-        h.promise().wait = RoutineWait { RoutineWait::Kind::Child, CurrentFrame(), 0, nullptr, id, {} };
+        h.promise().wait = RoutineWait{RoutineWait::Kind::Child, CurrentFrame(), 0, nullptr, id, {}};
         return true;
     }
     void await_resume() const noexcept {}
@@ -137,26 +139,36 @@ struct AwaitChild {
 }  // namespace detail
 
 inline auto Routine::promise_type::await_transform(NextFrame) {
-    return detail::SetWait { { RoutineWait::Kind::NextFrame, detail::CurrentFrame(), 0, nullptr, 0, {} } };
+    return detail::SetWait{{RoutineWait::Kind::NextFrame, detail::CurrentFrame(), 0, nullptr, 0, {}}};
 }
 inline auto Routine::promise_type::await_transform(EndOfFrame) {
-    return detail::SetWait { { RoutineWait::Kind::EndOfFrame, detail::CurrentFrame(), 0, nullptr, 0, {} } };
+    return detail::SetWait{{RoutineWait::Kind::EndOfFrame, detail::CurrentFrame(), 0, nullptr, 0, {}}};
 }
 inline auto Routine::promise_type::await_transform(Seconds s) {
-    return detail::SetWait {
-        { RoutineWait::Kind::Seconds, detail::CurrentFrame(), detail::CurrentTime() + s.seconds, nullptr, 0, {} }
-    };
+    return detail::SetWait{{RoutineWait::Kind::Seconds,
+                            detail::CurrentFrame(),
+                            detail::CurrentTime() + s.seconds,
+                            nullptr,
+                            0,
+                            {}}};
 }
 inline auto Routine::promise_type::await_transform(RealSeconds s) {
-    return detail::SetWait { { RoutineWait::Kind::RealSeconds, detail::CurrentFrame(),
-                               detail::CurrentRealTime() + s.seconds, nullptr, 0, {} } };
+    return detail::SetWait{{RoutineWait::Kind::RealSeconds,
+                            detail::CurrentFrame(),
+                            detail::CurrentRealTime() + s.seconds,
+                            nullptr,
+                            0,
+                            {}}};
 }
 inline auto Routine::promise_type::await_transform(WaitUntil w) {
-    return detail::SetWait {
-        { RoutineWait::Kind::Until, detail::CurrentFrame(), 0, nullptr, 0, std::move(w.condition) }
-    };
+    return detail::SetWait{
+        {RoutineWait::Kind::Until, detail::CurrentFrame(), 0, nullptr, 0, std::move(w.condition)}};
 }
-inline auto Routine::promise_type::await_transform(AsyncOperationPtr op) { return detail::AwaitAsync { std::move(op) }; }
-inline auto Routine::promise_type::await_transform(Routine&& child) { return detail::AwaitChild { std::move(child) }; }
+inline auto Routine::promise_type::await_transform(AsyncOperationPtr op) {
+    return detail::AwaitAsync{std::move(op)};
+}
+inline auto Routine::promise_type::await_transform(Routine&& child) {
+    return detail::AwaitChild{std::move(child)};
+}
 
 }  // namespace platform

@@ -10,9 +10,15 @@ namespace platform {
 
 namespace detail {
 
-long CurrentFrame() { return Runtime::Current().time().frameCount; }
-double CurrentTime() { return Runtime::Current().time().time; }
-double CurrentRealTime() { return Runtime::Current().time().realtimeSinceStartup; }
+long CurrentFrame() {
+    return Runtime::Current().time().frameCount;
+}
+double CurrentTime() {
+    return Runtime::Current().time().time;
+}
+double CurrentRealTime() {
+    return Runtime::Current().time().realtimeSinceStartup;
+}
 
 uint64_t StartChildRoutine(Component* owner, Routine child) {
     auto& scheduler = Runtime::Current().Service<RoutineScheduler>();
@@ -73,7 +79,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
     auto& promise = entry.routine.handle().promise();
     promise.owner = owner;
     promise.id = entry.id;
-    RoutineHandle handle { entry.id };
+    RoutineHandle handle{entry.id};
     Resume(entry);
     Sweep();
     return handle;
@@ -113,17 +119,24 @@ bool RoutineScheduler::Ready(const Entry& e) const {
     const auto& w = e.routine.handle().promise().wait;
     const auto& t = m_runtime.time();
     switch (w.kind) {
-        case RoutineWait::Kind::None: return true;
-        case RoutineWait::Kind::NextFrame: return t.frameCount > w.frame;
-        case RoutineWait::Kind::EndOfFrame: return false;
-        case RoutineWait::Kind::Seconds: return t.frameCount > w.frame && t.time >= w.until;
-        case RoutineWait::Kind::RealSeconds: return t.frameCount > w.frame && t.realtimeSinceStartup >= w.until;
-        case RoutineWait::Kind::Async: return w.op->isDone();
+        case RoutineWait::Kind::None:
+            return true;
+        case RoutineWait::Kind::NextFrame:
+            return t.frameCount > w.frame;
+        case RoutineWait::Kind::EndOfFrame:
+            return false;
+        case RoutineWait::Kind::Seconds:
+            return t.frameCount > w.frame && t.time >= w.until;
+        case RoutineWait::Kind::RealSeconds:
+            return t.frameCount > w.frame && t.realtimeSinceStartup >= w.until;
+        case RoutineWait::Kind::Async:
+            return w.op->isDone();
         case RoutineWait::Kind::Child: {
             const Entry* child = Find(w.child);
             return !child || child->stopped || child->routine.done();
         }
-        case RoutineWait::Kind::Until: return t.frameCount > w.frame && (!w.condition || w.condition());
+        case RoutineWait::Kind::Until:
+            return t.frameCount > w.frame && (!w.condition || w.condition());
     }
     return true;
 }

@@ -41,24 +41,24 @@ public:
 
 private:
     struct Entry {
-        uint64_t id { 0 };
-        Component* owner { nullptr };
+        uint64_t id{0};
+        Component* owner{nullptr};
         std::weak_ptr<Component> ownerAlive;
-        bool hasOwner { false };
+        bool hasOwner{false};
         std::string name;
         Routine routine;
-        bool stopped { false };
-        bool running { false };
+        bool stopped{false};
+        bool running{false};
     };
     struct Delayed {
-        uint64_t seq { 0 };
-        Component* owner { nullptr };
+        uint64_t seq{0};
+        Component* owner{nullptr};
         std::weak_ptr<Component> ownerAlive;
-        bool hasOwner { false };
+        bool hasOwner{false};
         std::string name;
-        double due { 0 };
+        double due{0};
         std::function<void()> action;
-        bool cancelled { false };
+        bool cancelled{false};
     };
 
     Entry* Find(uint64_t id);
@@ -75,10 +75,10 @@ private:
     Runtime& m_runtime;
     std::list<Entry> m_entries;
     std::vector<Delayed> m_delayed;
-    uint64_t m_nextId { 1 };
-    uint64_t m_nextSeq { 1 };
-    int m_hookRoutines { 0 };
-    int m_hookEnd { 0 };
+    uint64_t m_nextId{1};
+    uint64_t m_nextSeq{1};
+    int m_hookRoutines{0};
+    int m_hookEnd{0};
 };
 
 }  // namespace platform

@@ -77,7 +77,9 @@ protected:
 private:
     void Assign(std::string text, bool notify);
     bool Accepts(char32_t c, const std::u32string& text, size_t at) const;
-    bool Masked() const { return m_contentType == ContentType::Pin || m_contentType == ContentType::Password; }
+    bool Masked() const {
+        return m_contentType == ContentType::Pin || m_contentType == ContentType::Password;
+    }
     // Inserts what the content type and the limit allow; true when something changed.
     bool Insert(std::u32string& text, std::string_view typed);
     void Commit(std::u32string text, bool notify);

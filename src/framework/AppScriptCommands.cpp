@@ -12,24 +12,23 @@ using namespace platform;
 namespace {
 
 // show CLASS: the panel of that class, shown as the application's own code shows it.
-const ScriptCommands::Registrar kShow { ScriptCommand {
-    "show",
-    { ScriptParam::Required("CLASS") },
-    [](ScriptContext& ctx, const ScriptLine& line) {
-        if (!UIManager::IsInstantiated() || !UIManager::Instance()->MainRoot)
-            return ctx.Fail("show: the main scene is not running yet");
-        if (!UIManager::Instance()->ShowSubPanel(line.Text(0))) return ctx.Fail("show: no panel " + line.Text(0));
-        return ctx.Frame();
-    } } };
+const ScriptCommands::Registrar kShow{
+    ScriptCommand{"show", {ScriptParam::Required("CLASS")}, [](ScriptContext& ctx, const ScriptLine& line) {
+                      if (!UIManager::IsInstantiated() || !UIManager::Instance()->MainRoot)
+                          return ctx.Fail("show: the main scene is not running yet");
+                      if (!UIManager::Instance()->ShowSubPanel(line.Text(0)))
+                          return ctx.Fail("show: no panel " + line.Text(0));
+                      return ctx.Frame();
+                  }}};
 
 // language CODE: what choosing a language in the settings does: store the code and restart.
-const ScriptCommands::Registrar kLanguage { ScriptCommand {
-    "language",
-    { ScriptParam::OneOf("CODE", { "zh", "zh-TW", "en", "ja" }) },
-    [](ScriptContext& ctx, const ScriptLine& line) {
-        Lang::SetLangCode(line.Text(0));
-        GameManager::ReloadGame();
-        return ctx.Frame();
-    } } };
+const ScriptCommands::Registrar kLanguage{
+    ScriptCommand{"language",
+                  {ScriptParam::OneOf("CODE", {"zh", "zh-TW", "en", "ja"})},
+                  [](ScriptContext& ctx, const ScriptLine& line) {
+                      Lang::SetLangCode(line.Text(0));
+                      GameManager::ReloadGame();
+                      return ctx.Frame();
+                  }}};
 
 }  // namespace

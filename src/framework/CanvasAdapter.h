@@ -16,10 +16,10 @@ public:
     static inline platform::Ref<CanvasAdapter> Instance;
 
     platform::Ref<platform::CanvasScaler> scaler;
-    float width { 1080 };
-    float height { 1920 };
-    float currentWidth { 1080 };
-    float currentHeight { 1920 };
+    float width{1080};
+    float height{1920};
+    float currentWidth{1080};
+    float currentHeight{1920};
 
     void ResetCanvasScaler();
     float GetWidth() const { return currentWidth; }

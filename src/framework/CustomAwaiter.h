@@ -22,8 +22,8 @@ public:
     }
 
 private:
-    bool _isDone { false };
-    std::exception_ptr _exception {};
-    std::function<void()> _continuation {};
-    T _result {};
+    bool _isDone{false};
+    std::exception_ptr _exception{};
+    std::function<void()> _continuation{};
+    T _result{};
 };

@@ -17,7 +17,7 @@ public:
     using Handler = std::function<void(Args...)>;
 
     struct Token {
-        uint64_t id { 0 };
+        uint64_t id{0};
         explicit operator bool() const { return id != 0; }
     };
 
@@ -31,7 +31,7 @@ public:
             entry->hasOwner = true;
         }
         m_entries.push_back(entry);
-        return Token { entry->id };
+        return Token{entry->id};
     }
 
     void Remove(Token& token) {
@@ -64,13 +64,13 @@ public:
 
 private:
     struct Entry {
-        uint64_t id { 0 };
+        uint64_t id{0};
         Handler handler;
         platform::Ref<platform::Component> owner;
-        bool hasOwner { false };
-        bool removed { false };
+        bool hasOwner{false};
+        bool removed{false};
     };
 
     std::vector<std::shared_ptr<Entry>> m_entries;
-    uint64_t m_nextId { 0 };
+    uint64_t m_nextId{0};
 };

@@ -6,9 +6,10 @@
 #include "platform/core/Log.h"
 
 std::string FLog::ColorName(Color c) {
-    static const char* kNames[] = { "aqua",  "black",  "blue",    "brown",  "cyan",  "darkblue", "fuchsia", "green",
-                                    "grey",  "lightblue", "lime", "magenta", "maroon", "navy",   "olive",   "orange",
-                                    "purple", "red",   "silver", "teal",    "white", "yellow" };
+    static const char* kNames[] = {"aqua",    "black", "blue",  "brown",     "cyan",   "darkblue",
+                                   "fuchsia", "green", "grey",  "lightblue", "lime",   "magenta",
+                                   "maroon",  "navy",  "olive", "orange",    "purple", "red",
+                                   "silver",  "teal",  "white", "yellow"};
     return kNames[static_cast<int>(c)];
 }
 
@@ -20,6 +21,10 @@ void FLog::Line(std::string_view color, std::string_view word, const std::string
     Debug(color, "{0}", line);
 }
 
-void FLog::WriteInfo(const std::string& text) { platform::Log::Info(text); }
+void FLog::WriteInfo(const std::string& text) {
+    platform::Log::Info(text);
+}
 
-void FLog::WriteError(const std::string& text) { platform::Log::Error(text); }
+void FLog::WriteError(const std::string& text) {
+    platform::Log::Error(text);
+}

@@ -11,11 +11,31 @@ class FLog {
 public:
     enum class LogLevel { None = 0, Debug = 1, Info = 2, Error = 3 };
     enum class Color {
-        aqua, black, blue, brown, cyan, darkblue, fuchsia, green, grey, lightblue, lime,
-        magenta, maroon, navy, olive, orange, purple, red, silver, teal, white, yellow
+        aqua,
+        black,
+        blue,
+        brown,
+        cyan,
+        darkblue,
+        fuchsia,
+        green,
+        grey,
+        lightblue,
+        lime,
+        magenta,
+        maroon,
+        navy,
+        olive,
+        orange,
+        purple,
+        red,
+        silver,
+        teal,
+        white,
+        yellow
     };
 
-    static inline LogLevel level { LogLevel::Info };
+    static inline LogLevel level{LogLevel::Info};
 
     template <class... Args>
     static void D(std::string_view fmt, const Args&... args) {

@@ -47,7 +47,8 @@ std::string FString::Format(std::string_view format, const std::vector<std::stri
                 std::string_view inner = format.substr(i + 1, close - i - 1);
                 size_t index = 0;
                 auto [end, ec] = std::from_chars(inner.data(), inner.data() + inner.size(), index);
-                if (ec == std::errc() && end == inner.data() + inner.size() && !inner.empty() && index < args.size()) {
+                if (ec == std::errc() && end == inner.data() + inner.size() && !inner.empty() &&
+                    index < args.size()) {
                     buffer += args[index];
                     i = close + 1;
                     continue;

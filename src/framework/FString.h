@@ -16,7 +16,7 @@ public:
         if constexpr (sizeof...(Args) == 0) {
             return std::string(format);
         } else {
-            return Format(format, std::vector<std::string> { ToText(args)... });
+            return Format(format, std::vector<std::string>{ToText(args)...});
         }
     }
 
@@ -28,8 +28,7 @@ public:
     static std::string ToText(std::string_view v) { return std::string(v); }
     static std::string ToText(const std::string& v) { return v; }
     template <class T>
-        requires std::is_integral_v<T> && (!std::is_same_v<T, bool>)
-    static std::string ToText(T v) {
+    requires std::is_integral_v<T> &&(!std::is_same_v<T, bool>)static std::string ToText(T v) {
         return std::to_string(v);
     }
 };

@@ -27,12 +27,23 @@ void FunctionButtonPanel::ShowBottom() {
 void FunctionButtonPanel::OnJumpToPage(MainPage page) {
     // The tabs' screens arrive with their own features; until then a jump only marks the tab.
     switch (page) {
-        case MainPage::Charge: ResetSelect(0); break;
-        case MainPage::Book: ResetSelect(1); break;
-        case MainPage::Yard: ResetSelect(2); break;
-        case MainPage::Toy: ResetSelect(3); break;
-        case MainPage::Store: ResetSelect(4); break;
-        case MainPage::Default: break;
+        case MainPage::Charge:
+            ResetSelect(0);
+            break;
+        case MainPage::Book:
+            ResetSelect(1);
+            break;
+        case MainPage::Yard:
+            ResetSelect(2);
+            break;
+        case MainPage::Toy:
+            ResetSelect(3);
+            break;
+        case MainPage::Store:
+            ResetSelect(4);
+            break;
+        case MainPage::Default:
+            break;
     }
 }
 
@@ -42,6 +53,6 @@ void FunctionButtonPanel::ResetSelect(int index) {
     for (size_t i = 0; i < buttons.size(); ++i)
         if (Node* b = buttons[i].get()) {
             float s = static_cast<int>(i) == index ? 1.15f : 1.0f;
-            b->rectTransform().SetLocalScale({ s, s, s });
+            b->rectTransform().SetLocalScale({s, s, s});
         }
 }

@@ -10,7 +10,7 @@ class FunctionButtonPanel : public UIPanelBase {
     PLATFORM_COMPONENT(FunctionButtonPanel)
 public:
     std::vector<platform::Ref<platform::Node>> buttons;
-    int selectedIndex { -1 };
+    int selectedIndex{-1};
 
     void HideBottom();
     void ShowBottom();

@@ -51,10 +51,18 @@ void Loading::SetDefaultLang() {
     if (Lang::CurLangCode().empty()) {
         switch (Application::systemLanguage()) {
             case SystemLanguage::Chinese:
-            case SystemLanguage::ChineseSimplified: Lang::SetLangCode("zh"); break;
-            case SystemLanguage::Japanese: Lang::SetLangCode("jp"); break;
-            case SystemLanguage::ChineseTraditional: Lang::SetLangCode("zh-TW"); break;
-            default: Lang::SetLangCode("en"); break;
+            case SystemLanguage::ChineseSimplified:
+                Lang::SetLangCode("zh");
+                break;
+            case SystemLanguage::Japanese:
+                Lang::SetLangCode("jp");
+                break;
+            case SystemLanguage::ChineseTraditional:
+                Lang::SetLangCode("zh-TW");
+                break;
+            default:
+                Lang::SetLangCode("en");
+                break;
         }
     }
     std::string code = Lang::CurLangCode();
@@ -81,7 +89,7 @@ Routine Loading::CR_Loading() {
     if (tip) tip->SetText(resources->Tip());
     moveRate = 0;
     CommonStep(resources->PreLoadRate());
-    co_await NextFrame {};
+    co_await NextFrame{};
     while (true) {
         float target = resources->PreLoadRate();
         if (moveRate == 1.0f) {
@@ -91,7 +99,7 @@ Routine Loading::CR_Loading() {
             co_return;
         }
         CommonStep(target);
-        co_await NextFrame {};
+        co_await NextFrame{};
     }
 }
 

@@ -19,7 +19,7 @@ class UILoadingHandle;
 class Loading : public platform::Component {
     PLATFORM_COMPONENT(Loading)
 public:
-    static inline const std::string POLICY_USER_SERVICE { "policy_user_serive" };
+    static inline const std::string POLICY_USER_SERVICE{"policy_user_serive"};
 
     platform::Ref<platform::Node> progress;
     platform::Ref<platform::Image> progressImage;
@@ -30,7 +30,7 @@ public:
     platform::Ref<platform::Node> logo_zh;
 
     // The fill the bar shows, 0..1.
-    float moveRate { 0 };
+    float moveRate{0};
 
     void SetDefaultLang();
     platform::Routine CR_Loading();

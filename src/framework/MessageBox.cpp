@@ -49,7 +49,7 @@ void MessageBox::VisitFields(FieldVisitor& v) {
 }
 
 void MessageBox::Init() {
-    for (auto* button : { cancelButton.get(), confirmButton.get(), confirmBuyButton.get() })
+    for (auto* button : {cancelButton.get(), confirmButton.get(), confirmBuyButton.get()})
         if (button) button->onClick.RemoveAllListeners();
 }
 
@@ -111,6 +111,6 @@ void MessageBox::SetText(MessageBoxStyle style, const std::string& title, const 
 void MessageBox::SetIconSaveSize() {
     if (!iconImage || !iconImage->sprite()) return;
     Vec2 size = iconImage->sprite()->rect.size();
-    if (size.y >= 200) size = { size.x * 200 / size.y, 200 };
+    if (size.y >= 200) size = {size.x * 200 / size.y, 200};
     iconImage->rectTransform().SetSizeDelta(size);
 }

@@ -42,7 +42,8 @@ public:
     void Init() override;
     void SetText(MessageBoxStyle style, const std::string& title, const std::string& context,
                  std::function<void()> confirmCallBack, std::function<void()> cancelCallBack,
-                 const std::string& confirmLabel, const std::string& cancelLabel, platform::SpritePtr image, int price);
+                 const std::string& confirmLabel, const std::string& cancelLabel, platform::SpritePtr image,
+                 int price);
     void SetIconSaveSize();
 
     void VisitFields(platform::FieldVisitor& v) override;

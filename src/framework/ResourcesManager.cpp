@@ -19,7 +19,7 @@ namespace {
 template <class Map>
 typename Map::mapped_type Find(const Map& map, std::string_view key) {
     auto it = map.find(key);
-    return it == map.end() ? typename Map::mapped_type {} : it->second;
+    return it == map.end() ? typename Map::mapped_type{} : it->second;
 }
 
 // Loads a label (or the one asset at an address) and keeps every asset of kind T by its name.
@@ -40,7 +40,9 @@ std::string ReplaceAll(std::string text, std::string_view what) {
 
 }  // namespace
 
-AssetCatalogue& ResourcesManager::Catalogue() { return Runtime::Current().Service<AssetCatalogue>(); }
+AssetCatalogue& ResourcesManager::Catalogue() {
+    return Runtime::Current().Service<AssetCatalogue>();
+}
 
 void ResourcesManager::Init() {
     fontDictionary.clear();
@@ -55,7 +57,9 @@ void ResourcesManager::Init() {
     total = 100.0f;
 }
 
-void ResourcesManager::PreLoad() { StartRoutine(CR_PreLoadAssets(), "CR_PreLoadAssets"); }
+void ResourcesManager::PreLoad() {
+    StartRoutine(CR_PreLoadAssets(), "CR_PreLoadAssets");
+}
 
 Routine ResourcesManager::CR_PreLoadAssets() {
     const std::string langCode = Lang::CurLangCode();
@@ -156,7 +160,8 @@ Routine ResourcesManager::CR_PreLoadAssets() {
 }
 
 Routine ResourcesManager::LoadYardScene(int scene) {
-    co_await LoadInto<NodeTemplate>(Catalogue().LoadLabelAsync("yard" + std::to_string(scene)), yardDictionary);
+    co_await LoadInto<NodeTemplate>(Catalogue().LoadLabelAsync("yard" + std::to_string(scene)),
+                                    yardDictionary);
 }
 
 void ResourcesManager::ReleaseYard() {
@@ -210,7 +215,9 @@ TextAssetPtr ResourcesManager::GetTemplate(std::string_view name) {
     return nullptr;
 }
 
-TextAssetPtr ResourcesManager::GetImageData(std::string_view name) { return Find(imageData, name); }
+TextAssetPtr ResourcesManager::GetImageData(std::string_view name) {
+    return Find(imageData, name);
+}
 
 NodeTemplatePtr ResourcesManager::GetYardItem(std::string_view name) {
     if (auto item = Find(yardDictionary, name)) return item;
@@ -255,15 +262,16 @@ Node* ResourcesManager::Instantiate(std::string_view name, Node* parent) {
 }
 
 SpritePtr ResourcesManager::GetWalletSprite(int index) {
-    static const char* kWallets[] = { "Pic_Wallet_Cash",       "Pic_Wallet_Card",  "Pic_Wallrt_Wechat",
-                                      "Pic_Wallrt_Zhifubao",   "Pic_Wallet_Creditcard", "Pic_Wallet_Huabei",
-                                      "Pic_Wallet_Lending",    "Pic_Wallet_Repayment" };
+    static const char* kWallets[] = {"Pic_Wallet_Cash",     "Pic_Wallet_Card",       "Pic_Wallrt_Wechat",
+                                     "Pic_Wallrt_Zhifubao", "Pic_Wallet_Creditcard", "Pic_Wallet_Huabei",
+                                     "Pic_Wallet_Lending",  "Pic_Wallet_Repayment"};
     if (index < 0 || index >= 8) return nullptr;
     return GetSprite("Accountbook_Kind", kWallets[index]);
 }
 
-std::string ResourcesManager::RarityAtlas(std::string_view name, std::string_view prefix, std::string_view atlasPrefix) {
-    for (const char* rarity : { "N", "R", "SR", "SSR" }) {
+std::string ResourcesManager::RarityAtlas(std::string_view name, std::string_view prefix,
+                                          std::string_view atlasPrefix) {
+    for (const char* rarity : {"N", "R", "SR", "SSR"}) {
         std::string probe = std::string(prefix) + rarity;
         if (name.find(probe) != std::string_view::npos) return std::string(atlasPrefix) + rarity;
     }

@@ -37,8 +37,8 @@ public:
     static inline Dictionary<platform::NodeTemplatePtr> yardDictionary;
     Dictionary<platform::TextAssetPtr> configDictionary;
 
-    int count { 0 };
-    float total { 100.0f };
+    int count{0};
+    float total{100.0f};
     std::string tip;
 
     void Init();
@@ -75,13 +75,19 @@ public:
     static platform::Node* Instantiate(std::string_view name, platform::Node* parent);
 
     // --- typed sprite getters --------------------------------------------------------------------
-    static platform::SpritePtr GetChargeSprite(std::string_view name) { return GetSprite("Accountbook_Kind", name); }
+    static platform::SpritePtr GetChargeSprite(std::string_view name) {
+        return GetSprite("Accountbook_Kind", name);
+    }
     static platform::SpritePtr GetWalletSprite(int index);
     static platform::SpritePtr GetAccountbookBGSprite(std::string_view name) {
         return GetSprite("Accountbook_Background", name);
     }
-    static platform::SpritePtr GetFilterSprite(std::string_view name) { return GetSprite("PhotoFilter", name); }
-    static platform::SpritePtr GetShapeUISprite(std::string_view name) { return GetSprite("PhotoShape_UI", name); }
+    static platform::SpritePtr GetFilterSprite(std::string_view name) {
+        return GetSprite("PhotoFilter", name);
+    }
+    static platform::SpritePtr GetShapeUISprite(std::string_view name) {
+        return GetSprite("PhotoShape_UI", name);
+    }
     static platform::SpritePtr GetYardRewardAnimalSprite(std::string_view name) {
         return GetSprite("Yard_Reward_Animal", name);
     }
@@ -91,8 +97,12 @@ public:
     static platform::SpritePtr GetYardRewardCourtyardSprite(std::string_view name) {
         return GetSprite("Yard_Reward_Courtyard", name);
     }
-    static platform::SpritePtr GetYardSprite(std::string_view name) { return GetSprite("Yard_Background", name); }
-    static platform::SpritePtr GetAchievementSprite(std::string_view name) { return GetSprite("Achievement_Icon", name); }
+    static platform::SpritePtr GetYardSprite(std::string_view name) {
+        return GetSprite("Yard_Background", name);
+    }
+    static platform::SpritePtr GetAchievementSprite(std::string_view name) {
+        return GetSprite("Achievement_Icon", name);
+    }
     static platform::SpritePtr GetBackground(std::string_view name) { return GetSprite("background", name); }
     static platform::SpritePtr GetCoverSprite(std::string_view name) { return GetSprite(name, name); }
     static platform::SpritePtr GetSmallCoverSprite(std::string_view name) {
@@ -129,7 +139,8 @@ public:
 
     // Which atlas a rarity-named item's sprite lives in: the first of N, R, SR, SSR (in that order)
     // whose "<prefix><rarity>" occurs in the name; empty when none does.
-    static std::string RarityAtlas(std::string_view name, std::string_view prefix, std::string_view atlasPrefix);
+    static std::string RarityAtlas(std::string_view name, std::string_view prefix,
+                                   std::string_view atlasPrefix);
 
 private:
     platform::Routine CR_PreLoadAssets();

@@ -9,11 +9,12 @@
 class ScenesUtil : public Singleton<ScenesUtil> {
     PLATFORM_COMPONENT(ScenesUtil)
 public:
-    bool m_SceneLoaded { false };
-    float m_loadTime { 0 };
+    bool m_SceneLoaded{false};
+    float m_loadTime{0};
 
     // The loading operation when asynchronous; nothing when loaded at once.
-    static platform::AsyncOperationPtr LoadNewScene(const std::string& sceneName, bool additive, bool asyncLoad);
+    static platform::AsyncOperationPtr LoadNewScene(const std::string& sceneName, bool additive,
+                                                    bool asyncLoad);
     // Whether a scene finished loading since the last call.
     static bool SceneLoaded();
     static float LoadingTime() { return Instance()->m_loadTime; }

@@ -29,12 +29,12 @@ public:
     static bool IsInstantiated() { return _instance.get() != nullptr; }
 
     // Set when the instance's node is destroyed (the runtime shutting down).
-    static inline bool applicationIsQuitting { false };
+    static inline bool applicationIsQuitting{false};
 
 protected:
     void OnDestroy() override { applicationIsQuitting = true; }
 
 private:
-    static inline platform::Ref<T> _instance {};
-    static inline std::mutex _lock {};
+    static inline platform::Ref<T> _instance{};
+    static inline std::mutex _lock{};
 };

@@ -30,12 +30,14 @@ bool SoundManager::ReadSwitch(const std::string& key) {
 }
 
 void SoundManager::Init() {
-    LoadSounds({ SFXPath::UIClick(), SFXPath::UIClick2(), SFXPath::UIClickBack(), SFXPath::UIClickBack2() });
+    LoadSounds({SFXPath::UIClick(), SFXPath::UIClick2(), SFXPath::UIClickBack(), SFXPath::UIClickBack2()});
     _enableSound = ReadSwitch(K_SOUND_ENABLE_FLAG);
     _enableMusic = ReadSwitch(K_MUSIC_ENABLE_FLAG);
 }
 
-bool SoundManager::SoundEnabled() { return Instance()->_enableSound; }
+bool SoundManager::SoundEnabled() {
+    return Instance()->_enableSound;
+}
 
 void SoundManager::SetSoundEnabled(bool enabled) {
     Instance()->_enableSound = enabled;
@@ -43,7 +45,9 @@ void SoundManager::SetSoundEnabled(bool enabled) {
     Preferences::Get().Save();
 }
 
-bool SoundManager::MusicEnabled() { return Instance()->_enableMusic; }
+bool SoundManager::MusicEnabled() {
+    return Instance()->_enableMusic;
+}
 
 void SoundManager::SetMusicEnabled(bool enabled) {
     auto* self = Instance();
@@ -82,9 +86,13 @@ void SoundManager::PlayMusic(const std::string& key, float delay) {
     });
 }
 
-void SoundManager::PlayBGMYard(const std::string&, float delay) { PlayMusic(GetBGMKey("BGM_Yard"), delay); }
+void SoundManager::PlayBGMYard(const std::string&, float delay) {
+    PlayMusic(GetBGMKey("BGM_Yard"), delay);
+}
 
-void SoundManager::PlayBGMShower(const std::string&, float delay) { PlayMusic(GetBGMKey("BGM_Shower"), delay); }
+void SoundManager::PlayBGMShower(const std::string&, float delay) {
+    PlayMusic(GetBGMKey("BGM_Shower"), delay);
+}
 
 void SoundManager::StopMusic() {
     auto* self = Instance();
@@ -127,8 +135,8 @@ void SoundManager::Delay(float delay, std::function<void()> callback) {
 
 Routine SoundManager::OnDelayAction(float delay, std::function<void()> callback) {
     if (delay > 0)
-        co_await Seconds { delay };
+        co_await Seconds{delay};
     else
-        co_await NextFrame {};
+        co_await NextFrame{};
     if (callback) callback();
 }

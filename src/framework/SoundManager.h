@@ -18,12 +18,12 @@ class AudioInstance;
 class SoundManager : public Singleton<SoundManager> {
     PLATFORM_COMPONENT(SoundManager)
 public:
-    static inline const std::string K_BANK_MASTER { "Master" };
-    static inline const std::string K_SFX_PATH { "SFX" };
-    static inline const std::string K_BGM_PATH { "BGM" };
-    static inline const std::string K_EVENT_PREFIX { "event" };
-    static inline const std::string K_SOUND_ENABLE_FLAG { "sound_enable_flag" };
-    static inline const std::string K_MUSIC_ENABLE_FLAG { "music_enable_flag" };
+    static inline const std::string K_BANK_MASTER{"Master"};
+    static inline const std::string K_SFX_PATH{"SFX"};
+    static inline const std::string K_BGM_PATH{"BGM"};
+    static inline const std::string K_EVENT_PREFIX{"event"};
+    static inline const std::string K_SOUND_ENABLE_FLAG{"sound_enable_flag"};
+    static inline const std::string K_MUSIC_ENABLE_FLAG{"music_enable_flag"};
 
     struct SFXPath {
         static std::string GetPath(std::string_view name) { return "event:/SFX/" + std::string(name); }
@@ -40,9 +40,9 @@ public:
 
     std::map<std::string, platform::AudioInstance*, std::less<>> _soundLib;
     std::map<std::string, platform::AudioInstance*, std::less<>> _musicLib;
-    bool _enableSound { true };
-    bool _enableMusic { true };
-    platform::AudioInstance* _curMusic { nullptr };
+    bool _enableSound{true};
+    bool _enableMusic{true};
+    platform::AudioInstance* _curMusic{nullptr};
     std::string _curMusicKey;
 
     void Init();

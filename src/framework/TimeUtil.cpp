@@ -48,32 +48,42 @@ DateTime TimeUtil::ConvertStringToDateTime(std::string_view timeStamp) {
         platform::Log::Warning("not a time stamp: " + std::string(timeStamp));
         return UTC_BASE;
     }
-    return { UTC_BASE.ticks + ms * DateTime::kTicksPerMillisecond, DateTimeKind::Utc };
+    return {UTC_BASE.ticks + ms * DateTime::kTicksPerMillisecond, DateTimeKind::Utc};
 }
 
 std::string TimeUtil::GeneralPattern() {
     switch (Current()) {
-        case Culture::ZhTW: return "yyyy/M/d tt hh:mm:ss";
-        case Culture::En: return "M/d/yyyy h:mm:ss tt";
-        case Culture::Ja: return "yyyy/MM/dd H:mm:ss";
-        case Culture::Zh: break;
+        case Culture::ZhTW:
+            return "yyyy/M/d tt hh:mm:ss";
+        case Culture::En:
+            return "M/d/yyyy h:mm:ss tt";
+        case Culture::Ja:
+            return "yyyy/MM/dd H:mm:ss";
+        case Culture::Zh:
+            break;
     }
     return "yyyy/M/d H:mm:ss";
 }
 
 std::string TimeUtil::ShortDatePattern() {
     switch (Current()) {
-        case Culture::En: return "M/d/yyyy";
-        case Culture::Ja: return "yyyy/MM/dd";
-        default: return "yyyy/M/d";
+        case Culture::En:
+            return "M/d/yyyy";
+        case Culture::Ja:
+            return "yyyy/MM/dd";
+        default:
+            return "yyyy/M/d";
     }
 }
 
 std::string TimeUtil::ShortTimePattern() {
     switch (Current()) {
-        case Culture::ZhTW: return "tt hh:mm";
-        case Culture::En: return "h:mm tt";
-        default: return "H:mm";
+        case Culture::ZhTW:
+            return "tt hh:mm";
+        case Culture::En:
+            return "h:mm tt";
+        default:
+            return "H:mm";
     }
 }
 
@@ -95,19 +105,34 @@ std::string TimeUtil::FormatDateTime(const DateTime& t, std::string_view pattern
         char c = pattern[i];
         size_t n = run(c);
         switch (c) {
-            case 'y': out += num(t.Year(), n >= 4 ? 4 : 2); break;
-            case 'M': out += num(t.Month(), n >= 2 ? 2 : 1); break;
-            case 'd': out += num(t.Day(), n >= 2 ? 2 : 1); break;
-            case 'H': out += num(t.Hour(), n >= 2 ? 2 : 1); break;
+            case 'y':
+                out += num(t.Year(), n >= 4 ? 4 : 2);
+                break;
+            case 'M':
+                out += num(t.Month(), n >= 2 ? 2 : 1);
+                break;
+            case 'd':
+                out += num(t.Day(), n >= 2 ? 2 : 1);
+                break;
+            case 'H':
+                out += num(t.Hour(), n >= 2 ? 2 : 1);
+                break;
             case 'h': {
                 int h = t.Hour() % 12;
                 out += num(h == 0 ? 12 : h, n >= 2 ? 2 : 1);
                 break;
             }
-            case 'm': out += num(t.Minute(), n >= 2 ? 2 : 1); break;
-            case 's': out += num(t.Second(), n >= 2 ? 2 : 1); break;
-            case 't': out += Designator(culture, t.Hour()); break;
-            default: out.append(n, c);
+            case 'm':
+                out += num(t.Minute(), n >= 2 ? 2 : 1);
+                break;
+            case 's':
+                out += num(t.Second(), n >= 2 ? 2 : 1);
+                break;
+            case 't':
+                out += Designator(culture, t.Hour());
+                break;
+            default:
+                out.append(n, c);
         }
         i += n;
     }
@@ -126,7 +151,9 @@ std::string TimeUtil::ConverDateTimeToShortStr(const DateTime& dateTime) {
     return FormatDateTime(dateTime, ShortTimePattern());
 }
 
-std::string TimeUtil::CurrentTimeShort() { return ConverDateTimeToShortStr(platform::Clock::Now()); }
+std::string TimeUtil::CurrentTimeShort() {
+    return ConverDateTimeToShortStr(platform::Clock::Now());
+}
 
 DateTime TimeUtil::ConveShortStrToDateTime(std::string_view str) {
     // Lenient: numbers in the culture's order (year/month/day, or month/day/year in English),

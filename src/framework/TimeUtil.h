@@ -10,7 +10,8 @@
 // (no zone conversion). Texts follow the current language's culture.
 class TimeUtil {
 public:
-    static inline const platform::DateTime UTC_BASE { platform::DateTime::kUnixEpochTicks, platform::DateTimeKind::Utc };
+    static inline const platform::DateTime UTC_BASE{platform::DateTime::kUnixEpochTicks,
+                                                    platform::DateTimeKind::Utc};
 
     static int64_t ConvertDateTimeToInt(const platform::DateTime& time);
     // The epoch (with a warning) for a text that is not a number or is out of range.

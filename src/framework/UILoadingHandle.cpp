@@ -29,7 +29,7 @@ void UILoadingHandle::Update() {
         float endX = end->rectTransform().localPosition().x;
         if (p.x < endX) {
             Vec3 own = node()->rectTransform().localPosition();
-            h->rectTransform().SetLocalPosition({ endX, own.y, own.z });
+            h->rectTransform().SetLocalPosition({endX, own.y, own.z});
         }
     }
 }

@@ -16,8 +16,8 @@ public:
     platform::Ref<platform::Node> endPoint;
     platform::Ref<platform::Node> handle;
     platform::Ref<platform::Node> icon;
-    float speed { 1.0f };
-    float progress { 0 };
+    float speed{1.0f};
+    float progress{0};
 
     void SetProgress(float value) { progress = value; }
     void VisitFields(platform::FieldVisitor& v) override;

@@ -53,21 +53,30 @@ void UIManager::Init() {
 
 std::vector<Ref<UIPanelBase>>* UIManager::ListOf(UIParentType type) {
     switch (type) {
-        case UIParentType::Main: return &m_MainPanelStack;
-        case UIParentType::Always: return &m_AlwaysPanelStack;
-        case UIParentType::Pop: return &m_PopPanelStack;
-        case UIParentType::Tutorial: return &m_TutorialPanelStack;
-        case UIParentType::Default: break;
+        case UIParentType::Main:
+            return &m_MainPanelStack;
+        case UIParentType::Always:
+            return &m_AlwaysPanelStack;
+        case UIParentType::Pop:
+            return &m_PopPanelStack;
+        case UIParentType::Tutorial:
+            return &m_TutorialPanelStack;
+        case UIParentType::Default:
+            break;
     }
     return nullptr;
 }
 
 Node* UIManager::RootOf(UIParentType type) {
     switch (type) {
-        case UIParentType::Tutorial: return TutorialRoot.get();
-        case UIParentType::Pop: return PopRoot.get();
-        case UIParentType::Always: return AlwaysRoot.get();
-        default: return MainRoot.get();
+        case UIParentType::Tutorial:
+            return TutorialRoot.get();
+        case UIParentType::Pop:
+            return PopRoot.get();
+        case UIParentType::Always:
+            return AlwaysRoot.get();
+        default:
+            return MainRoot.get();
     }
 }
 
@@ -146,10 +155,10 @@ void UIManager::BackKey() {
                 [] { Application::Quit(); });
 }
 
-MessageBox* UIManager::ShowMessage(MessageBoxStyle style, const std::string& title, const std::string& context,
-                                   std::function<void()> confirmCallBack, std::function<void()> cancelCallBack,
-                                   const std::string& confirmLabel, const std::string& cancelLabel, SpritePtr image,
-                                   int price) {
+MessageBox* UIManager::ShowMessage(MessageBoxStyle style, const std::string& title,
+                                   const std::string& context, std::function<void()> confirmCallBack,
+                                   std::function<void()> cancelCallBack, const std::string& confirmLabel,
+                                   const std::string& cancelLabel, SpritePtr image, int price) {
     MessageBox* box = ShowPanel<MessageBox>();
     if (!box) return nullptr;
     box->SetText(style, title, context, std::move(confirmCallBack), std::move(cancelCallBack), confirmLabel,
@@ -198,11 +207,20 @@ bool UIManager::PanelIsShow(UIPanelBase* panel) {
 void UIManager::CleanPrefabs(UIParentType type) {
     Node* root = nullptr;
     switch (type) {
-        case UIParentType::Main: root = MainRoot.get(); break;
-        case UIParentType::Always: root = AlwaysRoot.get(); break;
-        case UIParentType::Pop: root = PopRoot.get(); break;
-        case UIParentType::Tutorial: root = TutorialRoot.get(); break;
-        case UIParentType::Default: break;
+        case UIParentType::Main:
+            root = MainRoot.get();
+            break;
+        case UIParentType::Always:
+            root = AlwaysRoot.get();
+            break;
+        case UIParentType::Pop:
+            root = PopRoot.get();
+            break;
+        case UIParentType::Tutorial:
+            root = TutorialRoot.get();
+            break;
+        case UIParentType::Default:
+            break;
     }
     if (!root) return;
     std::vector<Ref<UIPanelBase>> panels;
@@ -216,7 +234,7 @@ void UIManager::UpdateCoinAndTicket() {
 }
 
 void UIManager::Dispose() {
-    for (auto* list : { &m_MainPanelStack, &m_AlwaysPanelStack, &m_PopPanelStack, &m_TutorialPanelStack }) {
+    for (auto* list : {&m_MainPanelStack, &m_AlwaysPanelStack, &m_PopPanelStack, &m_TutorialPanelStack}) {
         // Closing removes a panel from the live list: walk a copy.
         auto snapshot = *list;
         for (auto& panel : snapshot)

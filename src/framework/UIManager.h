@@ -23,10 +23,10 @@ enum class MainPage { Default = 0, Charge = 1, Book = 2, Yard = 3, Toy = 4, Stor
 class UIManager : public Singleton<UIManager> {
     PLATFORM_COMPONENT(UIManager)
 public:
-    static inline const std::string K_UIMAINPATH { "Canvas/Main" };
-    static inline const std::string K_ALWAYSPATH { "Canvas/Always" };
-    static inline const std::string K_POPPATH { "Canvas/Pop" };
-    static inline const std::string K_TUTORIALPATH { "Canvas/Tutorial" };
+    static inline const std::string K_UIMAINPATH{"Canvas/Main"};
+    static inline const std::string K_ALWAYSPATH{"Canvas/Always"};
+    static inline const std::string K_POPPATH{"Canvas/Pop"};
+    static inline const std::string K_TUTORIALPATH{"Canvas/Tutorial"};
 
     platform::Ref<platform::Node> MainRoot;
     platform::Ref<platform::Node> AlwaysRoot;
@@ -38,7 +38,7 @@ public:
     std::vector<platform::Ref<UIPanelBase>> m_PopPanelStack;
     std::vector<platform::Ref<UIPanelBase>> m_TutorialPanelStack;
     // The list touched by the latest open or close (an empty list of its own at first).
-    std::vector<platform::Ref<UIPanelBase>>* m_currentList { &m_noList };
+    std::vector<platform::Ref<UIPanelBase>>* m_currentList{&m_noList};
     std::map<std::string, platform::Ref<platform::Node>, std::less<>> m_PanelDic;
 
     static inline EventSlot<> OnCoinAndTicketUpdate;
@@ -63,8 +63,9 @@ public:
     UIPanelBase* GetSubPanel(std::string_view className, bool activeInHierarchy);
     void CloseSubPanel(std::string_view className);
 
-    static MessageBox* ShowMessage(MessageBoxStyle style, const std::string& title, const std::string& context,
-                                   std::function<void()> confirmCallBack = {}, std::function<void()> cancelCallBack = {},
+    static MessageBox* ShowMessage(MessageBoxStyle style, const std::string& title,
+                                   const std::string& context, std::function<void()> confirmCallBack = {},
+                                   std::function<void()> cancelCallBack = {},
                                    const std::string& confirmLabel = {}, const std::string& cancelLabel = {},
                                    platform::SpritePtr image = nullptr, int price = 0);
 

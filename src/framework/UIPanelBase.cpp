@@ -12,9 +12,9 @@ PLATFORM_REGISTER_COMPONENT(UIPanelBase);
 namespace {
 constexpr float kMoveTime = 0.3f;
 constexpr float kVanishTime = 0.1f;
-const Vec3 kOffscreen { -1080, -1920, 0 };
-const Vec3 kPopupBelow { 0, -1600, 0 };
-const Vec3 kPopupAbove { 0, 1600, 0 };
+const Vec3 kOffscreen{-1080, -1920, 0};
+const Vec3 kPopupBelow{0, -1600, 0};
+const Vec3 kPopupAbove{0, 1600, 0};
 }  // namespace
 
 void UIPanelBase::VisitFields(FieldVisitor& v) {
@@ -30,13 +30,21 @@ void UIPanelBase::Awake() {
     OnCreated();
 }
 
-void UIPanelBase::Start() { OnFirstFrame(); }
+void UIPanelBase::Start() {
+    OnFirstFrame();
+}
 
-void UIPanelBase::OnDestroy() { RemoveListener(); }
+void UIPanelBase::OnDestroy() {
+    RemoveListener();
+}
 
-void UIPanelBase::OnFirstFrame() { rectTransform_ = &node()->rectTransform(); }
+void UIPanelBase::OnFirstFrame() {
+    rectTransform_ = &node()->rectTransform();
+}
 
-void UIPanelBase::OnCreated() { AddListener(); }
+void UIPanelBase::OnCreated() {
+    AddListener();
+}
 
 void UIPanelBase::OpenPanel() {
     PlayOpenAnimation(false);
@@ -60,7 +68,7 @@ void UIPanelBase::PlayOpenAnimation(bool immediately) {
         // Completing a running close move hides the panel; a shown panel must stay visible.
         self->SetActive(true);
         body->rectTransform().SetLocalPosition(kPopupBelow);
-        Tweens::LocalMove(body, { 0, 0, 0 }, kMoveTime);
+        Tweens::LocalMove(body, {0, 0, 0}, kMoveTime);
         return;
     }
     if (!immediately && uIAnimation == UIAnimation::Default) {
@@ -68,9 +76,9 @@ void UIPanelBase::PlayOpenAnimation(bool immediately) {
         if (uIAniState == UIAniState::inside) return;
         auto& rect = self->rectTransform();
         rect.SetLocalPosition(kOffscreen);
-        rect.SetLocalScale({ 0, 0, 0 });
+        rect.SetLocalScale({0, 0, 0});
         self->SetActive(true);
-        Tweens::Scale(self, Vec3 { 1, 1, 1 }, kMoveTime);
+        Tweens::Scale(self, Vec3{1, 1, 1}, kMoveTime);
         Tweens::LocalMove(self, m_restPosition, kMoveTime);
         uIAniState = UIAniState::inside;
         return;
@@ -85,7 +93,7 @@ void UIPanelBase::PlayCloseAnimation(bool immediately) {
         Node* body = animBody.get();
         if (!body) return;
         Tweens::Complete(body);
-        body->rectTransform().SetLocalPosition({ 0, 0, 0 });
+        body->rectTransform().SetLocalPosition({0, 0, 0});
         Ref<Node> panel(self);
         Tweens::LocalMove(body, kPopupAbove, kMoveTime).OnComplete([panel] {
             if (panel) panel->SetActive(false);
@@ -98,7 +106,7 @@ void UIPanelBase::PlayCloseAnimation(bool immediately) {
         Tweens::LocalMove(self, kOffscreen, kMoveTime);
         uIAniState = UIAniState::outside;
         Ref<Node> panel(self);
-        Tweens::Scale(self, Vec3 { 0, 0, 0 }, kVanishTime).OnComplete([panel] {
+        Tweens::Scale(self, Vec3{0, 0, 0}, kVanishTime).OnComplete([panel] {
             if (panel) panel->SetActive(false);
         });
         return;

@@ -18,11 +18,11 @@ enum class UIAniState { inside = 0, outside = 1 };
 class UIPanelBase : public platform::Component {
     PLATFORM_COMPONENT(UIPanelBase)
 public:
-    UIParentType type { UIParentType::Main };
-    UIAnimation uIAnimation { UIAnimation::None };
+    UIParentType type{UIParentType::Main};
+    UIAnimation uIAnimation{UIAnimation::None};
     platform::Ref<platform::Node> animBody;
-    platform::RectTransform* rectTransform_ { nullptr };
-    UIAniState uIAniState { UIAniState::inside };
+    platform::RectTransform* rectTransform_{nullptr};
+    UIAniState uIAniState{UIAniState::inside};
 
     virtual void OnFirstFrame();
     virtual void OnCreated();
@@ -50,5 +50,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    platform::Vec3 m_restPosition {};
+    platform::Vec3 m_restPosition{};
 };

@@ -2,8 +2,8 @@
 
 // A position, point or scale as the notebook store keeps it.
 struct Vector2Array {
-    float x { 0 };
-    float y { 0 };
+    float x{0};
+    float y{0};
 
     Vector2Array() = default;
     Vector2Array(float x_, float y_) : x(x_), y(y_) {}

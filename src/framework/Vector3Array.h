@@ -2,9 +2,9 @@
 
 // A position, scale or rotation as the notebook store keeps it.
 struct Vector3Array {
-    float x { 0 };
-    float y { 0 };
-    float z { 0 };
+    float x{0};
+    float y{0};
+    float z{0};
 
     Vector3Array() = default;
     Vector3Array(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}

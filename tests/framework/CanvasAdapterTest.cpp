@@ -24,29 +24,29 @@ TEST_F(CanvasAdapterTest, FitsByWidthOnTallScreensAndByHeightOnWideOnes) {
         float match;
         Vec2 canvas;
     } cases[] = {
-        { { 1080, 1920 }, 0, { 1080, 1920 } },
-        { { 1080, 2340 }, 0, { 1080, 2340 } },
-        { { 1536, 2048 }, 1, { 1440, 1920 } },
-        { { 540, 960 }, 0, { 1080, 1920 } },
+        {{1080, 1920}, 0, {1080, 1920}},
+        {{1080, 2340}, 0, {1080, 2340}},
+        {{1536, 2048}, 1, {1440, 1920}},
+        {{540, 960}, 0, {1080, 1920}},
     };
     for (auto& c : cases) {
         runtime->SetScreenSize(c.screen);
         CanvasAdapter* adapter = Make();
         EXPECT_EQ(adapter->scaler->matchWidthOrHeight(), c.match) << c.screen.x;
-        EXPECT_EQ((Vec2 { adapter->GetWidth(), adapter->GetHeight() }), c.canvas) << c.screen.x;
+        EXPECT_EQ((Vec2{adapter->GetWidth(), adapter->GetHeight()}), c.canvas) << c.screen.x;
         EXPECT_EQ(CanvasAdapter::Instance.get(), adapter);
     }
 }
 
 TEST_F(CanvasAdapterTest, RefitsEveryThirtiethFrameAndSkipsAnEmptyScreen) {
-    runtime->SetScreenSize({ 1080, 1920 });
+    runtime->SetScreenSize({1080, 1920});
     CanvasAdapter* adapter = Make();
-    runtime->SetScreenSize({ 1536, 2048 });
+    runtime->SetScreenSize({1536, 2048});
     Step(29);
     EXPECT_EQ(adapter->currentWidth, 1080);
     Step(1);
     EXPECT_EQ(adapter->currentWidth, 1440);
-    runtime->SetScreenSize({ 0, 0 });  // a window being created or minimised
+    runtime->SetScreenSize({0, 0});  // a window being created or minimised
     Step(30);
     EXPECT_EQ(adapter->currentWidth, 1440);
     EXPECT_EQ(adapter->currentHeight, 1920);

@@ -8,7 +8,7 @@
 namespace {
 
 struct Listener : platform::Component {
-    int calls { 0 };
+    int calls{0};
 };
 
 struct ManagerA : Singleton<ManagerA> {
@@ -39,11 +39,11 @@ TEST(EventSlot, RaisesInOrderAndSkipsRemovedOrDestroyedSubscribers) {
     slot.Add([&](int) { calls.push_back("twice"); });
 
     slot.Raise(7);
-    EXPECT_EQ(calls, (std::vector<std::string> { "first7", "second", "twice" }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first7", "second", "twice"}));
     calls.clear();
     slot.Remove(second);
     slot.Raise(8);
-    EXPECT_EQ(calls, (std::vector<std::string> { "twice" }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"twice"}));
 }
 
 TEST(SingletonInstance, OnePerClassOnAPersistentNode) {

@@ -31,10 +31,10 @@ TEST_F(MessageBoxTest, StylesAndPricesChooseTheButtons) {
         int price;
         bool confirm, buy, cancel;
     } cases[] = {
-        { MessageBoxStyle::OneButton, 0, true, false, false },
-        { MessageBoxStyle::Confirm, 0, true, false, true },
-        { MessageBoxStyle::Confirm, 30, false, true, true },
-        { MessageBoxStyle::Confirm, -5, true, false, true },  // never a box without a button
+        {MessageBoxStyle::OneButton, 0, true, false, false},
+        {MessageBoxStyle::Confirm, 0, true, false, true},
+        {MessageBoxStyle::Confirm, 30, false, true, true},
+        {MessageBoxStyle::Confirm, -5, true, false, true},  // never a box without a button
     };
     for (auto& c : cases) {
         MessageBox* box = UIManager::ShowMessage(c.style, "T", "C", {}, {}, {}, {}, nullptr, c.price);
@@ -56,12 +56,14 @@ TEST_F(MessageBoxTest, ButtonsCloseTheBoxThenRunTheirAction) {
     std::vector<std::string> calls;
     MessageBox* box = nullptr;
     // The box is out of its list (closing) by the time the action runs.
-    auto confirm = [&] { calls.push_back(UIManager::PanelIsShow(box) ? "confirm while open" : "confirm after close"); };
-    box = UIManager::ShowMessage(MessageBoxStyle::Confirm, "T", "C", confirm, [&] { calls.push_back("cancel"); },
-                                 {}, {}, nullptr, 30);
+    auto confirm = [&] {
+        calls.push_back(UIManager::PanelIsShow(box) ? "confirm while open" : "confirm after close");
+    };
+    box = UIManager::ShowMessage(
+        MessageBoxStyle::Confirm, "T", "C", confirm, [&] { calls.push_back("cancel"); }, {}, {}, nullptr, 30);
     Step(30);
     Tap(box->confirmBuyButton);
-    EXPECT_EQ(calls, (std::vector<std::string> { "confirm after close" }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"confirm after close"}));
 
     // A new message re-arms the box: the old callbacks never run.
     box = UIManager::ShowMessage(MessageBoxStyle::Confirm, "T", "C", confirm);
@@ -112,10 +114,11 @@ TEST_F(MessageBoxTest, PicturesAreFittedToTwoHundredHigh) {
     struct Case {
         int w, h;
         Vec2 expected;
-    } cases[] = { { 50, 100, { 50, 100 } }, { 400, 800, { 100, 200 } }, { 300, 200, { 300, 200 } } };
+    } cases[] = {{50, 100, {50, 100}}, {400, 800, {100, 200}}, {300, 200, {300, 200}}};
     for (auto& c : cases) {
         auto sprite = Sprite::Whole(Texture2D::Create(c.w, c.h));
-        MessageBox* box = UIManager::ShowMessage(MessageBoxStyle::OneButton, "T", "C", {}, {}, {}, {}, sprite);
+        MessageBox* box =
+            UIManager::ShowMessage(MessageBoxStyle::OneButton, "T", "C", {}, {}, {}, {}, sprite);
         EXPECT_EQ(box->iconImage->rectTransform().sizeDelta(), c.expected) << c.w << "x" << c.h;
         EXPECT_TRUE(Shown(box->imagContext));
         EXPECT_FALSE(Shown(box->titleText));

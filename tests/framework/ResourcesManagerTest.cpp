@@ -53,31 +53,32 @@ protected:
         manager->Init();
         manager->PreLoad();
         for (int frame = 0; frame < 200 && manager->count < 100; ++frame) {
-            if (seen.empty() || seen.back().first != manager->count) seen.emplace_back(manager->count, manager->Tip());
+            if (seen.empty() || seen.back().first != manager->count)
+                seen.emplace_back(manager->count, manager->Tip());
             Step();
         }
         seen.emplace_back(manager->count, manager->Tip());
         return seen;
     }
 
-    ResourcesManager* manager { nullptr };
+    ResourcesManager* manager{nullptr};
 };
 
 TEST_F(ResourcesManagerTest, PreloadStepsCountsAndTips) {
     Lang::SetLangCode("en");
     auto seen = Preload();
-    std::vector<std::pair<int, std::string>> expected {
-        { 0, "" },
-        { 10, "Loading artwork…" },
-        { 20, "Loading backgrounds…" },
-        { 30, "Loading textures…" },
-        { 40, "Reading settings…" },
-        { 50, "Loading journal templates…" },
-        { 60, "Loading template pictures…" },
-        { 70, "Loading template pictures…" },
-        { 80, "Loading template pictures…" },
-        { 90, "Setting up the yard…" },
-        { 100, "Setting up the yard…" },
+    std::vector<std::pair<int, std::string>> expected{
+        {0, ""},
+        {10, "Loading artwork…"},
+        {20, "Loading backgrounds…"},
+        {30, "Loading textures…"},
+        {40, "Reading settings…"},
+        {50, "Loading journal templates…"},
+        {60, "Loading template pictures…"},
+        {70, "Loading template pictures…"},
+        {80, "Loading template pictures…"},
+        {90, "Setting up the yard…"},
+        {100, "Setting up the yard…"},
     };
     EXPECT_EQ(seen, expected);
     EXPECT_NE(ResourcesManager::GetBackground("Paper"), nullptr);
@@ -95,7 +96,7 @@ TEST_F(ResourcesManagerTest, TextureLanguageRule) {
     struct Case {
         const char* code;
         int titleWidth;  // 2: the "_zh" variant, 3: the "_en" one
-    } cases[] = { { "zh-TW", 2 }, { "zh", 2 }, { "en", 3 }, { "jp", 3 }, { "ja", 3 } };
+    } cases[] = {{"zh-TW", 2}, {"zh", 2}, {"en", 3}, {"jp", 3}, {"ja", 3}};
     for (auto& c : cases) {
         Lang::SetLangCode(c.code);
         Preload();
@@ -133,15 +134,15 @@ TEST_F(ResourcesManagerTest, LookupsAndTheirLogLines) {
         LogLevel level;
         const char* line;
     } cases[] = {
-        { [] { return !ResourcesManager::GetSprite("A", ""); }, LogLevel::Info, "sprite name is null" },
-        { [] { return !ResourcesManager::GetSprite("A", "b"); }, LogLevel::Error, "can not find sprite A/b" },
-        { [] { return !ResourcesManager::GetTexture("T"); }, LogLevel::Error, "can not find texture T" },
-        { [] { return !ResourcesManager::GetMaterial("M"); }, LogLevel::Error, "can not find material M" },
-        { [] { return !ResourcesManager::GetFont("F"); }, LogLevel::Info, "can not find font F" },
-        { [&] { return !manager->GetConfigAsset("X"); }, LogLevel::Info, "configX not loaded " },
-        { [] { return !ResourcesManager::GetTemplate("P"); }, LogLevel::Info, "template P not loaded " },
-        { [] { return !ResourcesManager::GetYardItem("Y"); }, LogLevel::Info,
-          "<color=#FF0000>庭院资源 Y 未找到，请检查配置表或者资源 </color>" },
+        {[] { return !ResourcesManager::GetSprite("A", ""); }, LogLevel::Info, "sprite name is null"},
+        {[] { return !ResourcesManager::GetSprite("A", "b"); }, LogLevel::Error, "can not find sprite A/b"},
+        {[] { return !ResourcesManager::GetTexture("T"); }, LogLevel::Error, "can not find texture T"},
+        {[] { return !ResourcesManager::GetMaterial("M"); }, LogLevel::Error, "can not find material M"},
+        {[] { return !ResourcesManager::GetFont("F"); }, LogLevel::Info, "can not find font F"},
+        {[&] { return !manager->GetConfigAsset("X"); }, LogLevel::Info, "configX not loaded "},
+        {[] { return !ResourcesManager::GetTemplate("P"); }, LogLevel::Info, "template P not loaded "},
+        {[] { return !ResourcesManager::GetYardItem("Y"); }, LogLevel::Info,
+         "<color=#FF0000>庭院资源 Y 未找到，请检查配置表或者资源 </color>"},
     };
     for (auto& c : cases) {
         log.Clear();
@@ -167,7 +168,7 @@ TEST_F(ResourcesManagerTest, ConversionsGiveNewTexturesOfTheSpriteRectangle) {
     EXPECT_EQ(a->GetPixel32(0, 0), sprite->texture->GetPixel32(4, 0));
     auto s = ResourcesManager::TextureToSprite(a);
     EXPECT_NE(s->texture, a);
-    EXPECT_EQ(s->pivot, (Vec2 { 0.5f, 0.5f }));
+    EXPECT_EQ(s->pivot, (Vec2{0.5f, 0.5f}));
 }
 
 }  // namespace

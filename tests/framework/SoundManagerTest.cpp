@@ -23,14 +23,14 @@ protected:
     static std::string Yard() { return SoundManager::GetBGMKey("BGM_Yard"); }
     static std::string Normal() { return SoundManager::GetBGMKey("BGM_Normal"); }
 
-    SoundManager* sound { nullptr };
+    SoundManager* sound{nullptr};
 };
 
 TEST_F(SoundManagerTest, SwitchesReadFromPreferences) {
     struct Case {
         int stored;  // -1: no key
         bool on;
-    } cases[] = { { -1, true }, { 1, true }, { 0, false }, { 2, false } };
+    } cases[] = {{-1, true}, {1, true}, {0, false}, {2, false}};
     for (auto& c : cases) {
         auto& prefs = Preferences::Get();
         prefs.DeleteAll();
@@ -123,9 +123,9 @@ namespace {
 TEST_F(SoundManagerTest, EveryEventPathHasASoundFile) {
     using P = SoundManager::SFXPath;
     for (const std::string& path :
-         { P::UIClick(), P::UIClick2(), P::UIClickBack(), P::UIClickBack2(), P::UIUnlock(), P::UIFirework(),
-           P::UIReward(), P::UILoginBonus(), SoundManager::GetBGMKey("BGM_Normal"), SoundManager::GetBGMKey("BGM_Yard"),
-           SoundManager::GetBGMKey("BGM_Shower") })
+         {P::UIClick(), P::UIClick2(), P::UIClickBack(), P::UIClickBack2(), P::UIUnlock(), P::UIFirework(),
+          P::UIReward(), P::UILoginBonus(), SoundManager::GetBGMKey("BGM_Normal"),
+          SoundManager::GetBGMKey("BGM_Yard"), SoundManager::GetBGMKey("BGM_Shower")})
         EXPECT_TRUE(AudioEvents::Get().Resolve(path)) << path;
 }
 

@@ -4,14 +4,14 @@
 #include "framework/Bootstrap.h"
 #include "framework/FunctionButtonPanel.h"
 #include "framework/GameManager.h"
-#include "framework/MessageBox.h"
 #include "framework/Loading.h"
+#include "framework/MessageBox.h"
 #include "framework/ResourcesManager.h"
 #include "framework/UIManager.h"
-#include "yard/AchievementManager.h"
 #include "platform/services/Application.h"
 #include "platform/ui/Image.h"
 #include "support/AppFixture.h"
+#include "yard/AchievementManager.h"
 
 using namespace platform;
 
@@ -58,7 +58,8 @@ TEST_F(StartUpTest, TheBarTakesFourSecondsAndManagersStartTheFrameAfterItIsFull)
     EXPECT_EQ(initFrame - fullFrame, 1);
     Step(3);
     EXPECT_NE(UIManager::GetUIPanel<FunctionButtonPanel>(true), nullptr);
-    EXPECT_EQ(UIManager::GetUIPanel<FunctionButtonPanel>(true)->node()->parent(), UIManager::Instance()->AlwaysRoot.get());
+    EXPECT_EQ(UIManager::GetUIPanel<FunctionButtonPanel>(true)->node()->parent(),
+              UIManager::Instance()->AlwaysRoot.get());
 }
 
 TEST_F(StartUpTest, ALongFrameEndsTheBarExactlyOnItsTarget) {
@@ -79,13 +80,13 @@ TEST_F(StartUpTest, FirstRunLanguageAndLogo) {
         const char* code;
         bool chineseLogo;
     } cases[] = {
-        { SystemLanguage::ChineseSimplified, "", "zh", true },
-        { SystemLanguage::Chinese, "", "zh", true },
-        { SystemLanguage::ChineseTraditional, "", "zh-TW", true },
-        { SystemLanguage::Japanese, "", "jp", false },  // stored as "jp"; the logo test looks for "ja"
-        { SystemLanguage::Korean, "", "en", false },
-        { SystemLanguage::English, "ja", "ja", true },
-        { SystemLanguage::Japanese, "en", "en", false },  // a stored code is never replaced
+        {SystemLanguage::ChineseSimplified, "", "zh", true},
+        {SystemLanguage::Chinese, "", "zh", true},
+        {SystemLanguage::ChineseTraditional, "", "zh-TW", true},
+        {SystemLanguage::Japanese, "", "jp", false},  // stored as "jp"; the logo test looks for "ja"
+        {SystemLanguage::Korean, "", "en", false},
+        {SystemLanguage::English, "ja", "ja", true},
+        {SystemLanguage::Japanese, "en", "en", false},  // a stored code is never replaced
     };
     for (auto& c : cases) {
         Lang::SetLangCode(c.stored);
@@ -143,7 +144,8 @@ TEST_F(StartUpTest, TheProgressOfAFirstStartIsCounted) {
     auto token = AchievementManager::Instance()->onReport.Add(
         [&](AchievementManager::AchievementType type, int) { reports.push_back(type); });
     for (int i = 0; i < 400 && !UIManager::GetUIPanel<FunctionButtonPanel>(true); ++i) Step();
-    EXPECT_NE(std::find(reports.begin(), reports.end(), AchievementManager::AchievementType::login), reports.end());
+    EXPECT_NE(std::find(reports.begin(), reports.end(), AchievementManager::AchievementType::login),
+              reports.end());
     EXPECT_NE(std::find(reports.begin(), reports.end(), AchievementManager::AchievementType::noteCover),
               reports.end());
     EXPECT_TRUE(std::filesystem::is_regular_file(data.File("Data/UserInfo.json")));

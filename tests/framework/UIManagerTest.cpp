@@ -15,17 +15,17 @@ namespace {
 
 // Panels that count their hooks.
 struct CountingPanel : UIPanelBase {
-    int inits { 0 }, listeners { 0 }, removed { 0 }, opened { 0 }, closed { 0 };
+    int inits{0}, listeners{0}, removed{0}, opened{0}, closed{0};
     void Init() override { ++inits; }
     void AddListener() override { ++listeners; }
     void RemoveListener() override { ++removed; }
     void OnOpened() override { ++opened; }
     void OnClosePanel() override { ++closed; }
 };
-#define COUNTING_PANEL(Name)               \
-    struct Name : CountingPanel {          \
-        PLATFORM_COMPONENT(Name)           \
-    };                                     \
+#define COUNTING_PANEL(Name)      \
+    struct Name : CountingPanel { \
+        PLATFORM_COMPONENT(Name)  \
+    };                            \
     PLATFORM_REGISTER_COMPONENT(Name)
 COUNTING_PANEL(MainA);
 COUNTING_PANEL(MainB);
@@ -36,8 +36,9 @@ COUNTING_PANEL(PopupAnimated);
 
 std::string Prefab(const std::string& name, int type, int animation) {
     return R"({ "name": ")" + name + R"(", "rect": { "stretch": true },
-        "components": [ { "type": ")" + name + R"(", "fields": { "type": )" + std::to_string(type) +
-           R"(, "uIAnimation": )" + std::to_string(animation) + R"(, "animBody": "Body" } } ],
+        "components": [ { "type": ")" +
+           name + R"(", "fields": { "type": )" + std::to_string(type) + R"(, "uIAnimation": )" +
+           std::to_string(animation) + R"(, "animBody": "Body" } } ],
         "children": [ { "name": "Body", "rect": { "stretch": true } } ] })";
 }
 
@@ -78,7 +79,7 @@ TEST_F(UIManagerTest, ShowingTwiceGivesTheSameOpenPanelOnTop) {
     EXPECT_EQ(UIManager::ShowPanel<MainA>(), a);
     EXPECT_EQ(a->inits, 2);
     EXPECT_EQ(a->listeners, 1);
-    EXPECT_EQ(List(manager->m_MainPanelStack), (std::vector<UIPanelBase*> { b, a }));
+    EXPECT_EQ(List(manager->m_MainPanelStack), (std::vector<UIPanelBase*>{b, a}));
     EXPECT_GT(a->node()->GetSiblingIndex(), b->node()->GetSiblingIndex());
     EXPECT_TRUE(UIManager::PanelIsShow(a));
     EXPECT_FALSE(UIManager::PanelIsShow(b));
@@ -91,7 +92,7 @@ TEST_F(UIManagerTest, PopPanelsDrawInOpeningOrderAndClosingKeepsTheRest) {
     EXPECT_EQ(a->node()->parent(), manager->PopRoot.get());
     EXPECT_LT(a->node()->GetSiblingIndex(), b->node()->GetSiblingIndex());
     UIManager::ClosePanel<PopB>();
-    EXPECT_EQ(List(manager->m_PopPanelStack), (std::vector<UIPanelBase*> { a }));
+    EXPECT_EQ(List(manager->m_PopPanelStack), (std::vector<UIPanelBase*>{a}));
     EXPECT_FALSE(b->node()->activeSelf());
     EXPECT_EQ(b->closed, 1);
     EXPECT_EQ(UIManager::GetUIPanel<PopB>(true), nullptr);
@@ -154,7 +155,7 @@ TEST_F(UIManagerTest, DefaultAnimationTimings) {
     EXPECT_TRUE(node->activeSelf());
     Step(1);  // past 0.1 s: gone, while the move (0.3 s) is still under way
     EXPECT_FALSE(node->activeSelf());
-    EXPECT_NE(node->rectTransform().localPosition(), (Vec3 { -1080, -1920, 0 }));
+    EXPECT_NE(node->rectTransform().localPosition(), (Vec3{-1080, -1920, 0}));
     // Closing it again does nothing and raises no event.
     panel->ClosePanel();
     EXPECT_EQ(closeEvents, 1);
@@ -165,7 +166,7 @@ TEST_F(UIManagerTest, DefaultAnimationTimings) {
     EXPECT_TRUE(node->activeSelf());
     Step(20);
     EXPECT_EQ(node->rectTransform().localPosition(), panel->restPosition());
-    EXPECT_EQ(node->rectTransform().localScale(), (Vec3 { 1, 1, 1 }));
+    EXPECT_EQ(node->rectTransform().localScale(), (Vec3{1, 1, 1}));
     UIMessage::OnUIPanelClose.Remove(token);
 }
 
@@ -178,7 +179,7 @@ TEST_F(UIManagerTest, PopupReshownWhileClosingStaysVisible) {
     UIManager::ShowPanel<PopupAnimated>();
     Step(40);
     EXPECT_TRUE(panel->node()->activeInHierarchy());
-    EXPECT_EQ(panel->animBody->rectTransform().localPosition(), (Vec3 { 0, 0, 0 }));
+    EXPECT_EQ(panel->animBody->rectTransform().localPosition(), (Vec3{0, 0, 0}));
     // A Popup panel keeps its state, so closing it again replays the close.
     panel->ClosePanel();
     panel->ClosePanel();

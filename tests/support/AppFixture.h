@@ -47,7 +47,7 @@ protected:
     // A small PNG in the asset folder.
     void PutPng(const std::string& name, int width = 4, int height = 4) {
         auto texture = platform::Texture2D::Create(width, height);
-        texture->Fill({ 200, 100, 50, 255 });
+        texture->Fill({200, 100, 50, 255});
         std::filesystem::create_directories(std::filesystem::path(assets.File(name)).parent_path());
         platform::ImageCodec::WritePng(*texture, assets.File(name));
     }

@@ -6,9 +6,9 @@
 #include "framework/UIManager.h"
 #include "platform/assets/NodeTemplate.h"
 #include "platform/core/Node.h"
+#include "platform/services/AtomicFile.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
-#include "platform/services/AtomicFile.h"
 #include "support/AppFixture.h"
 
 namespace app::test {
@@ -22,7 +22,7 @@ protected:
         platform::Node* canvas = platform::Node::New("Canvas");
         canvas->AddComponent<platform::Canvas>();
         canvas->AddComponent<platform::CanvasScaler>();
-        for (const char* root : { "Main", "Always", "Pop", "Tutorial" })
+        for (const char* root : {"Main", "Always", "Pop", "Tutorial"})
             platform::Node::New(root, canvas)->rectTransform().Stretch();
         manager = UIManager::Instance();
         manager->Init();
@@ -55,7 +55,7 @@ protected:
         Tap(component->node());
     }
 
-    UIManager* manager { nullptr };
+    UIManager* manager{nullptr};
 };
 
 }  // namespace app::test
