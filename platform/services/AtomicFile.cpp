@@ -32,14 +32,6 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename itself durable; failing here loses nothing that is already written.
-void SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 std::string TemporaryName(const std::string& path) {
     static std::atomic<unsigned> counter{0};
     return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
@@ -63,12 +55,10 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
         Log::Error("AtomicFile: cannot create " + temporary + ": " + ErrnoText());
         return false;
     }
+    // No fsync: stores are written on the main thread at every change, and the rename alone keeps
+    // a crashing app from ever leaving a torn file (the file system orders replace-by-rename).
     bool ok = WriteAll(fd, bytes);
     std::string error = ok ? "" : ErrnoText();
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        error = ErrnoText();
-    }
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = ErrnoText();
@@ -82,7 +72,6 @@ bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
         Log::Error("AtomicFile: cannot write " + path + ": " + error);
         return false;
     }
-    SyncFolder(target.parent_path());
     return true;
 }
 

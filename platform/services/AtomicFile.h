@@ -11,7 +11,7 @@ namespace platform {
 // The one way stores reach the disk: a crash or a full disk mid-write never leaves a torn file.
 class AtomicFile {
 public:
-    // Writes to a temporary file in the same folder, flushes it to the disk and renames it over
+    // Writes to a temporary file in the same folder, closes it and renames it over
     // `path`. Creates missing parent folders. On failure the old file is left as it was.
     static bool Write(const std::string& path, std::string_view bytes);
     static bool Write(const std::string& path, const std::vector<uint8_t>& bytes);

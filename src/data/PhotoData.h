@@ -10,4 +10,10 @@ struct PhotoData {
     std::string path;
     platform::TexturePtr texture;
     platform::TexturePtr originalTexture;
+    // The chosen DataPhotoFilter row, 0 for none.
+    int fliterID{0};
+    // Shown flipped left to right (a copied photo element keeps its flip).
+    bool mirror{false};
+    // A frame or shape has been cut out of it.
+    bool isCut{false};
 };

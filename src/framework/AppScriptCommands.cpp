@@ -1,5 +1,7 @@
 // Script commands of the application itself.
 
+#include "data/Lang.h"
+#include "framework/GameManager.h"
 #include "framework/UIManager.h"
 #include "platform/host/ScriptCommands.h"
 #include "platform/host/ScriptContext.h"
@@ -17,6 +19,16 @@ const ScriptCommands::Registrar kShow { ScriptCommand {
         if (!UIManager::IsInstantiated() || !UIManager::Instance()->MainRoot)
             return ctx.Fail("show: the main scene is not running yet");
         if (!UIManager::Instance()->ShowSubPanel(line.Text(0))) return ctx.Fail("show: no panel " + line.Text(0));
+        return ctx.Frame();
+    } } };
+
+// language CODE: what choosing a language in the settings does: store the code and restart.
+const ScriptCommands::Registrar kLanguage { ScriptCommand {
+    "language",
+    { ScriptParam::OneOf("CODE", { "zh", "zh-TW", "en", "ja" }) },
+    [](ScriptContext& ctx, const ScriptLine& line) {
+        Lang::SetLangCode(line.Text(0));
+        GameManager::ReloadGame();
         return ctx.Frame();
     } } };
 

@@ -6,6 +6,7 @@
 #include "data/Lang.h"
 #include "framework/ResourcesManager.h"
 #include "framework/UILoadingHandle.h"
+#include "journal/NotepadManager.h"
 #include "platform/assets/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -14,6 +15,9 @@
 #include "platform/services/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "profile/UserInfoManager.h"
+#include "profile/ZorvicStatisticsManager.h"
+#include "yard/AchievementManager.h"
 
 using namespace platform;
 
@@ -99,10 +103,19 @@ bool Loading::InitManager() {
     });
     // Everything after reads the tables: without them start-up stops here.
     if (!ConfigManager::Instance().Init()) return false;
+    UserInfoManager::Instance()->Init();
+    NotepadManager::Instance()->Init();
+    // Before the profile loads: progress reported while it is built counts only from here.
+    AchievementManager::Instance()->Init();
+    ZorvicStatisticsManager::Instance().platformHandler().InitPlatformAnalytics();
     return true;
 }
 
-void Loading::LoadUserData() {}
+void Loading::LoadUserData() {
+    UserInfoManager::Instance()->LoadData();
+    UserInfoManager::Instance()->Login();
+    NotepadManager::Instance()->LoadData();
+}
 
 void Loading::CheckPolicy() {
     Preferences::Get().GetInt(POLICY_USER_SERVICE, 0);

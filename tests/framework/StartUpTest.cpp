@@ -8,6 +8,7 @@
 #include "framework/Loading.h"
 #include "framework/ResourcesManager.h"
 #include "framework/UIManager.h"
+#include "yard/AchievementManager.h"
 #include "platform/services/Application.h"
 #include "platform/ui/Image.h"
 #include "support/AppFixture.h"
@@ -34,7 +35,7 @@ TEST_F(StartUpTest, TheBarTakesFourSecondsAndManagersStartTheFrameAfterItIsFull)
     Loading* loading = LoadingComponent();
     ASSERT_NE(loading, nullptr);
     Ref<Image> bar = loading->progressImage;
-    long firstFrame = -1, fullFrame = -1, initFrame = -1;
+    long firstFrame = -1, fullFrame = -1, initFrame = -1, heldFrames = 0;
     float last = 0;
     for (int i = 0; i < 400 && initFrame < 0; ++i) {
         Step();
@@ -43,13 +44,17 @@ TEST_F(StartUpTest, TheBarTakesFourSecondsAndManagersStartTheFrameAfterItIsFull)
         if (bar) {
             EXPECT_GE(bar->fillAmount(), last);
             EXPECT_LE(bar->fillAmount() - last, 0.25f / 64 + 1e-6f);
+            // A short step: the bar has caught up with the preload and waits for it.
+            if (fullFrame < 0 && bar->fillAmount() - last < 0.25f / 64 - 1e-6f) ++heldFrames;
             last = bar->fillAmount();
             if (fullFrame < 0 && bar->fillAmount() == 1.0f) fullFrame = frame;
         }
         if (!ConfigManager::dataAwards.datas.empty()) initFrame = frame;
     }
-    // Every asset is there at once, yet the bar rises a quarter a second: 256 steps of 1/64 s.
-    EXPECT_EQ(fullFrame - firstFrame, 256);
+    // The bar rises a quarter a second, 256 steps of 1/64 s, and stops only to wait for the preload
+    // (one frame per atlas): when every asset is there at once, exactly four seconds.
+    EXPECT_GE(fullFrame - firstFrame, 256);
+    EXPECT_LE(fullFrame - firstFrame, 256 + heldFrames);
     EXPECT_EQ(initFrame - fullFrame, 1);
     Step(3);
     EXPECT_NE(UIManager::GetUIPanel<FunctionButtonPanel>(true), nullptr);
@@ -124,6 +129,25 @@ TEST_F(StartUpTest, ARestartRebuildsEveryPanelOnTheKeptManagers) {
     runtime->input().QueueKey(Key::Escape, true);
     Step();
     EXPECT_NE(UIManager::GetUIPanel<MessageBox>(true), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Managers come up in order: the tables, then the achievement manager, and only then the profile,
+// so the progress a first start makes (default unlocks, the first login day) is counted.
+TEST_F(StartUpTest, TheProgressOfAFirstStartIsCounted) {
+    std::vector<AchievementManager::AchievementType> reports;
+    ASSERT_TRUE(Bootstrap::Start(*runtime));
+    auto token = AchievementManager::Instance()->onReport.Add(
+        [&](AchievementManager::AchievementType type, int) { reports.push_back(type); });
+    for (int i = 0; i < 400 && !UIManager::GetUIPanel<FunctionButtonPanel>(true); ++i) Step();
+    EXPECT_NE(std::find(reports.begin(), reports.end(), AchievementManager::AchievementType::login), reports.end());
+    EXPECT_NE(std::find(reports.begin(), reports.end(), AchievementManager::AchievementType::noteCover),
+              reports.end());
+    EXPECT_TRUE(std::filesystem::is_regular_file(data.File("Data/UserInfo.json")));
+    AchievementManager::Instance()->onReport.Remove(token);
 }
 
 }  // namespace

@@ -12,7 +12,15 @@
 
 namespace art {
 
-enum class Shape { Rect, RoundRect, Circle, Ellipse, Star, Heart, Polygon, Text, Emoji };
+enum class Shape { Rect, RoundRect, Circle, Ellipse, Star, Heart, Polygon, Line, Text, Emoji };
+
+// How a layer meets what the layers before it painted.
+enum class Blend {
+    Over,   // on top
+    Atop,   // only where something is painted already (patterns on a shape)
+    Under,  // beneath what is painted already (a backdrop for a picture with holes)
+    Erase,  // takes away what is below, by the layer's coverage (holes, cut edges)
+};
 
 // A solid colour or a gradient over the layer's area (points as fractions of it, y up).
 struct Paint {
@@ -26,6 +34,14 @@ struct Paint {
     std::vector<std::pair<float, platform::Color>> stops;
 };
 
+// A copy of the layer's coverage, grown by `width` pixels and shifted by `offset` (y up), painted
+// under it: the white edge of a sticker, a soft shadow.
+struct Halo {
+    platform::Color color{platform::Color::White()};
+    float width{6};
+    platform::Vec2 offset{};
+};
+
 struct Layer {
     Shape shape{Shape::Rect};
     // Pixels from the sprite's lower-left corner; empty: the whole sprite.
@@ -36,10 +52,18 @@ struct Layer {
     Paint fill{};
     Paint outline{};
     float outlineWidth{0};
+    std::vector<float> dash;  // on, off lengths in pixels for strokes (outlines and lines)
+    Blend blend{Blend::Over};
+    // Repeats the layer every step (pixels, y up) over the whole sprite; 0 keeps that axis single.
+    platform::Vec2 repeat{};
+    bool stagger{false};  // every other row shifted by half a step
+    std::vector<Halo> halos;
     float radius{0};                       // round rect corners
     int points{5};                         // star points, polygon sides
     float innerRatio{0.5f};                // star
-    std::vector<platform::Vec2> vertices;  // polygon: fractions of the area, y up
+    std::vector<platform::Vec2> vertices;  // polygon and line: fractions of the area, y up
+    float lineWidth{4};                    // line
+    bool smooth{false};                    // line: a curve through the vertices
     std::string text;
     std::string family;
     float fontSize{0};  // 0: fitted to the area
@@ -52,6 +76,8 @@ struct SpriteRecipe {
     int height{0};
     platform::Vec2 pivot{0.5f, 0.5f};
     platform::Borders border{};
+    // The size the layers are written for; the picture is scaled from it to `width` × `height`.
+    platform::Vec2 canvas{};
     std::vector<Layer> layers;
 };
 

@@ -1,9 +1,9 @@
 #include "AtlasBuilder.h"
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
+#include "ArtFiles.h"
 #include "ShelfPacker.h"
 #include "SpriteDrawer.h"
 #include "platform/assets/SpriteAtlas.h"
@@ -11,17 +11,6 @@
 
 namespace art {
 namespace fs = std::filesystem;
-
-namespace {
-
-bool Replace(const fs::path& temporary, const fs::path& final) {
-    std::error_code ec;
-    fs::rename(temporary, final, ec);
-    if (ec) platform::Log::Error("art: cannot write " + final.string() + ": " + ec.message());
-    return !ec;
-}
-
-}  // namespace
 
 bool AtlasBuilder::Build(const AtlasRecipe& recipe, const std::string& dir) {
     std::vector<SurfacePtr> pictures;
@@ -56,25 +45,12 @@ bool AtlasBuilder::Build(const AtlasRecipe& recipe, const std::string& dir) {
     }
     cairo_destroy(cr);
 
-    std::error_code ec;
-    fs::create_directories(dir, ec);
-    fs::path png = fs::path(dir) / (recipe.name + ".png");
-    fs::path json = fs::path(dir) / (recipe.name + ".json");
-    fs::path pngTemp = png.string() + ".tmp", jsonTemp = json.string() + ".tmp";
-    if (cairo_surface_write_to_png(atlas.get(), pngTemp.c_str()) != CAIRO_STATUS_SUCCESS) {
-        platform::Log::Error("art: cannot write " + png.string());
-        return false;
-    }
-    {
-        std::ofstream out(jsonTemp, std::ios::binary | std::ios::trunc);
-        out << platform::SpriteAtlas::Describe(recipe.name, png.filename().string(), sheet->width,
-                                               sheet->height, described);
-        if (!out) {
-            platform::Log::Error("art: cannot write " + json.string());
-            return false;
-        }
-    }
-    return Replace(pngTemp, png) && Replace(jsonTemp, json);
+    if (!ArtFiles::MakeFolder(dir)) return false;
+    std::string png = (fs::path(dir) / (recipe.name + ".png")).string();
+    std::string json = (fs::path(dir) / (recipe.name + ".json")).string();
+    std::string description = platform::SpriteAtlas::Describe(recipe.name, recipe.name + ".png", sheet->width,
+                                                              sheet->height, described);
+    return ArtFiles::WritePng(atlas.get(), png) && ArtFiles::WriteText(description, json);
 }
 
 }  // namespace art

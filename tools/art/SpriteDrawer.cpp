@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 
 namespace art {
 namespace {
@@ -80,6 +82,24 @@ void HeartPath(cairo_t* cr, const Box& b) {
     cairo_close_path(cr);
 }
 
+// Through the vertices; smooth: a Catmull-Rom curve that passes every vertex.
+void LinePath(cairo_t* cr, const Layer& layer, const Box& box) {
+    const auto& v = layer.vertices;
+    auto [x0, y0] = box.At(v[0]);
+    cairo_move_to(cr, x0, y0);
+    for (size_t i = 1; i < v.size(); ++i) {
+        auto [x, y] = box.At(v[i]);
+        if (!layer.smooth) {
+            cairo_line_to(cr, x, y);
+            continue;
+        }
+        auto [ax, ay] = box.At(v[i - 1]);
+        auto [px, py] = box.At(v[i >= 2 ? i - 2 : 0]);
+        auto [nx, ny] = box.At(v[std::min(i + 1, v.size() - 1)]);
+        cairo_curve_to(cr, ax + (x - px) / 6, ay + (y - py) / 6, x - (nx - ax) / 6, y - (ny - ay) / 6, x, y);
+    }
+}
+
 void ShapePath(cairo_t* cr, const Layer& layer, const Box& box) {
     switch (layer.shape) {
         case Shape::Rect:
@@ -126,6 +146,9 @@ void ShapePath(cairo_t* cr, const Layer& layer, const Box& box) {
             }
             cairo_close_path(cr);
             break;
+        case Shape::Line:
+            LinePath(cr, layer, box);
+            break;
         case Shape::Text:
         case Shape::Emoji:
             break;
@@ -168,11 +191,127 @@ std::unique_ptr<PangoLayout, LayoutDeleter> PlaceText(cairo_t* cr, const Layer& 
     return layout;
 }
 
-void DrawLayer(cairo_t* cr, const Layer& layer, int width, int height) {
+void SetDash(cairo_t* cr, const Layer& layer) {
+    std::vector<double> dash(layer.dash.begin(), layer.dash.end());
+    cairo_set_dash(cr, dash.data(), static_cast<int>(dash.size()), 0);
+}
+
+// One copy of the layer's picture in `box`.
+void DrawCopy(cairo_t* cr, const Layer& layer, const Box& box) {
+    cairo_new_path(cr);  // text leaves its current point behind, which a shape would join
+    if (layer.shape == Shape::Emoji) {
+        auto layout = PlaceText(cr, layer, box);
+        pango_cairo_show_layout(cr, layout.get());
+        return;
+    }
+    if (layer.shape == Shape::Line) {
+        LinePath(cr, layer, box);
+        if (layer.fill.kind != Paint::Kind::None) SetSource(cr, layer.fill, box);
+        cairo_set_line_width(cr, layer.lineWidth);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        SetDash(cr, layer);
+        cairo_stroke(cr);
+        return;
+    }
+    bool outlined = layer.outline.kind != Paint::Kind::None && layer.outlineWidth > 0;
+    Box shapeBox = outlined ? box.Inset(layer.outlineWidth / 2.0) : box;
+    if (layer.shape == Shape::Text) {
+        auto layout = PlaceText(cr, layer, shapeBox);
+        pango_cairo_layout_path(cr, layout.get());
+    } else {
+        ShapePath(cr, layer, shapeBox);
+    }
+    if (layer.fill.kind != Paint::Kind::None) {
+        SetSource(cr, layer.fill, shapeBox);
+        cairo_fill_preserve(cr);
+    }
+    if (outlined) {
+        SetSource(cr, layer.outline, shapeBox);
+        cairo_set_line_width(cr, layer.outlineWidth);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        SetDash(cr, layer);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_new_path(cr);
+}
+
+// The steps k (from, to) at which copies spaced `step` apart along one axis can touch the sprite;
+// a turned pattern must reach the corners too.
+std::pair<int, int> CopyRange(double step, double start, double extent, double side, double reach) {
+    if (step <= 0) return {0, 0};
+    return {static_cast<int>(std::floor((-extent - start - reach) / step)) - 1,
+            static_cast<int>(std::ceil((side - start + reach) / step)) + 1};
+}
+
+void DrawCopies(cairo_t* cr, const Layer& layer, const Box& box, double width, double height) {
+    if (layer.repeat.x <= 0 && layer.repeat.y <= 0) {
+        DrawCopy(cr, layer, box);
+        return;
+    }
+    double reach = layer.rotation != 0 ? std::hypot(width, height) : 0;
+    double dx = layer.repeat.x, dy = layer.repeat.y;
+    auto [i0, i1] = CopyRange(dx, box.x, box.w, width, reach + (layer.stagger ? dx : 0));
+    auto [j0, j1] = CopyRange(dy, box.y, box.h, height, reach);
+    for (int j = j0; j <= j1; ++j)
+        for (int i = i0; i <= i1; ++i) {
+            double shift = layer.stagger && (j % 2 != 0) ? dx / 2 : 0;
+            Box copy = box;
+            copy.x += i * dx + shift;
+            copy.y += j * dy;
+            DrawCopy(cr, layer, copy);
+        }
+}
+
+// The coverage of `content` grown by the halo's width: the picture painted at offsets filling a
+// disc, plenty for a sticker edge. Offsets are whole device pixels, so each copy is a plain copy.
+void PaintHalo(cairo_t* cr, cairo_pattern_t* content, const Halo& halo) {
+    std::set<std::pair<int, int>> offsets;
+    int rings = std::max(1, static_cast<int>(std::ceil(halo.width / 1.5)));
+    for (int ring = 0; ring <= rings; ++ring) {
+        double r = halo.width * ring / rings;
+        int spokes = ring == 0 ? 1 : std::max(8, static_cast<int>(std::ceil(2 * kPi * r)));
+        for (int k = 0; k < spokes; ++k) {
+            double angle = 2 * kPi * k / spokes;
+            double dx = halo.offset.x + r * std::cos(angle), dy = -halo.offset.y + r * std::sin(angle);
+            cairo_user_to_device_distance(cr, &dx, &dy);
+            offsets.emplace(static_cast<int>(std::lround(dx)), static_cast<int>(std::lround(dy)));
+        }
+    }
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+    for (auto [x, y] : offsets) {
+        double dx = x, dy = y;
+        cairo_device_to_user_distance(cr, &dx, &dy);
+        cairo_save(cr);
+        cairo_translate(cr, dx, dy);
+        cairo_set_source(cr, content);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_pattern_t* grown = cairo_pop_group(cr);
+    cairo_set_source_rgba(cr, halo.color.r, halo.color.g, halo.color.b, halo.color.a);
+    cairo_mask(cr, grown);
+    cairo_pattern_destroy(grown);
+}
+
+cairo_operator_t Operator(Blend blend) {
+    switch (blend) {
+        case Blend::Atop:
+            return CAIRO_OPERATOR_ATOP;
+        case Blend::Under:
+            return CAIRO_OPERATOR_DEST_OVER;
+        case Blend::Erase:
+            return CAIRO_OPERATOR_DEST_OUT;
+        case Blend::Over:
+            break;
+    }
+    return CAIRO_OPERATOR_OVER;
+}
+
+void DrawLayer(cairo_t* cr, const Layer& layer, double width, double height) {
     platform::Rect area =
         layer.area.value_or(platform::Rect{0, 0, static_cast<float>(width), static_cast<float>(height)});
     Box box = Box{area.x, height - (area.y + area.height), area.width, area.height}.Inset(layer.inset);
-    bool outlined = layer.outline.kind != Paint::Kind::None && layer.outlineWidth > 0;
 
     cairo_save(cr);
     if (layer.rotation != 0) {
@@ -180,36 +319,39 @@ void DrawLayer(cairo_t* cr, const Layer& layer, int width, int height) {
         cairo_rotate(cr, -layer.rotation * kPi / 180);  // counter-clockwise on the y-up sprite
         cairo_translate(cr, -box.cx(), -box.cy());
     }
-    if (layer.opacity < 1) cairo_push_group(cr);
-
-    if (layer.shape == Shape::Emoji) {
-        auto layout = PlaceText(cr, layer, box);
-        pango_cairo_show_layout(cr, layout.get());
+    // A halo paints its picture many times over: keep that to the layer's own neighbourhood.
+    if (!layer.halos.empty() && layer.repeat.x <= 0 && layer.repeat.y <= 0) {
+        double margin = 2.0 + layer.outlineWidth + layer.lineWidth;
+        for (const Halo& halo : layer.halos)
+            margin = std::max(margin,
+                              2.0 + halo.width + std::hypot(halo.offset.x, halo.offset.y) + layer.lineWidth);
+        Box reach = box.Inset(-margin);
+        cairo_rectangle(cr, reach.x, reach.y, reach.w, reach.h);
+        cairo_clip(cr);
+    }
+    // Halos, opacity and the blend need the whole layer painted on its own first.
+    if (layer.halos.empty() && layer.opacity >= 1 && layer.blend == Blend::Over) {
+        DrawCopies(cr, layer, box, width, height);
+        cairo_restore(cr);
+        return;
+    }
+    cairo_push_group(cr);
+    if (layer.halos.empty()) {
+        DrawCopies(cr, layer, box, width, height);
     } else {
-        Box shapeBox = outlined ? box.Inset(layer.outlineWidth / 2.0) : box;
-        if (layer.shape == Shape::Text) {
-            auto layout = PlaceText(cr, layer, shapeBox);
-            pango_cairo_layout_path(cr, layout.get());
-        } else {
-            ShapePath(cr, layer, shapeBox);
-        }
-        if (layer.fill.kind != Paint::Kind::None) {
-            SetSource(cr, layer.fill, shapeBox);
-            cairo_fill_preserve(cr);
-        }
-        if (outlined) {
-            SetSource(cr, layer.outline, shapeBox);
-            cairo_set_line_width(cr, layer.outlineWidth);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke_preserve(cr);
-        }
-        cairo_new_path(cr);
+        cairo_push_group(cr);
+        DrawCopies(cr, layer, box, width, height);
+        cairo_pattern_t* content = cairo_pop_group(cr);
+        for (const Halo& halo : layer.halos) PaintHalo(cr, content, halo);
+        cairo_set_source(cr, content);
+        cairo_paint(cr);
+        cairo_pattern_destroy(content);
     }
-
-    if (layer.opacity < 1) {
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, std::clamp(layer.opacity, 0.0f, 1.0f));
-    }
+    cairo_pattern_t* picture = cairo_pop_group(cr);
+    cairo_set_operator(cr, Operator(layer.blend));
+    cairo_set_source(cr, picture);
+    cairo_paint_with_alpha(cr, std::clamp(layer.opacity, 0.0f, 1.0f));
+    cairo_pattern_destroy(picture);
     cairo_restore(cr);
 }
 
@@ -218,7 +360,10 @@ void DrawLayer(cairo_t* cr, const Layer& layer, int width, int height) {
 SurfacePtr SpriteDrawer::Draw(const SpriteRecipe& sprite) {
     SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sprite.width, sprite.height));
     cairo_t* cr = cairo_create(surface.get());
-    for (const Layer& layer : sprite.layers) DrawLayer(cr, layer, sprite.width, sprite.height);
+    double canvasWidth = sprite.canvas.x > 0 ? sprite.canvas.x : sprite.width;
+    double canvasHeight = sprite.canvas.y > 0 ? sprite.canvas.y : sprite.height;
+    cairo_scale(cr, sprite.width / canvasWidth, sprite.height / canvasHeight);
+    for (const Layer& layer : sprite.layers) DrawLayer(cr, layer, canvasWidth, canvasHeight);
     cairo_destroy(cr);
     cairo_surface_flush(surface.get());
     return surface;

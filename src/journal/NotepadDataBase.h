@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "data/FileUtil.h"
+#include "data/StoreJson.h"
+#include "framework/Vector2Array.h"
+#include "framework/Vector3Array.h"
+
+// What every page element has: its identity and its placement on the page. Positions are in units
+// of the 1080-wide reference canvas with y up, so places down the page are negative.
+class NotepadDataBase {
+public:
+    virtual ~NotepadDataBase() = default;
+
+    // A new record gets a new id; a copy keeps its source's (undo snapshots rely on that).
+    std::string id{FileUtil::GenerateGUID()};
+    Vector2Array position{};
+    float width{0};
+    float height{0};
+    float rotation{0};
+    int layer{0};
+    Vector3Array localScale{1, 1, 1};
+    Vector3Array localRotation{};
+
+    STORE_FIELDS(id, position, width, height, rotation, layer, localScale, localRotation)
+};

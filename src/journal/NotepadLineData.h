@@ -1,0 +1,9 @@
+#pragma once
+
+#include "journal/NotepadLineDataBase.h"
+
+// A brush line; `style` is a DataLineItem row.
+class NotepadLineData : public NotepadLineDataBase {
+public:
+    NotepadLineData() : NotepadLineDataBase(NotepadDataLineEnum::Line) {}
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "journal/NotepadLineDataBase.h"
+
+// A tape; `style` is a DataTapeItem row.
+class NotepadTapeData : public NotepadLineDataBase {
+public:
+    NotepadTapeData() : NotepadLineDataBase(NotepadDataLineEnum::Tape) {}
+};

@@ -1,0 +1,24 @@
+#include "profile/ZorvicSDKAdManager.h"
+
+ZorvicSDKAdManager& ZorvicSDKAdManager::Instance() {
+    static ZorvicSDKAdManager manager;
+    return manager;
+}
+
+void ZorvicSDKAdManager::ShowVideo(ZorvicSDKDelegateAgent::AdDelegate callback) {
+    if (!Ad) return;
+    Ad->DelegateAgent().m_AdVideoDelegate = std::move(callback);
+    Ad->ShowVideo();
+}
+
+void ZorvicSDKAdManager::ShowInterstitial(ZorvicSDKDelegateAgent::AdDelegate callback) {
+    if (!Ad) return;
+    Ad->DelegateAgent().m_AdInterstitialDelegate = std::move(callback);
+    Ad->ShowInterstitial();
+}
+
+void ZorvicSDKAdManager::ShowBanner(ZorvicSDKDelegateAgent::AdDelegate callback) {
+    if (!Ad) return;
+    Ad->DelegateAgent().m_AdBannerDelegate = std::move(callback);
+    Ad->ShowBanner();
+}
