@@ -74,6 +74,8 @@ TEST_F(ChargeManagerTest, SavingStoresThePendingEntryInTheCurrentBookOrRefusesWi
         EXPECT_FALSE(Charges().SaveChargeData()) << bad;
     }
     EXPECT_EQ(Store().ChargeDatas.size(), 2u);
+    EXPECT_EQ(chargeReports, 2);
+    EXPECT_EQ(Recorded("accountbook_record"), 0);  // the keypad sends it, not the manager
 }
 
 TEST_F(ChargeManagerTest, AChargeIsDatedAtTheMomentOfSavingUnlessADayWasPicked) {

@@ -74,6 +74,9 @@ TEST_F(NumberPanelTest, KeysBuildTheExpressionAndEnterEvaluatesBeforeItStores) {
         }
         keypad->Init();
     }
+    // Each stored charge is reported once as progress and once to analytics.
+    EXPECT_EQ(chargeReports, static_cast<int>(Store().ChargeDatas.size()));
+    EXPECT_EQ(Recorded("accountbook_record"), static_cast<int>(Store().ChargeDatas.size()));
 }
 
 TEST_F(NumberPanelTest, TheAmountBoxGrowsWithTheTextAndAResetClearsEverything) {

@@ -4,6 +4,8 @@
 
 #include "accountbook/ChargeFixture.h"
 #include "framework/MessageBox.h"
+#include "journal/BookData.h"
+#include "journal/NotepadManager.h"
 #include "journal/PasswordPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -94,6 +96,37 @@ TEST_F(PasswordPanelTest, AnActionThatAsksAgainLeavesNoPromptAndClosingRunsNothi
     prompt->inputField->SetText("abc123");
     prompt->Enter();
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(PasswordPanelTest, TheNotebookPinAndTheAccountBookPinAreIndependent) {
+    NotepadManager::Instance()->LoadData();
+    ASSERT_TRUE(NotepadManager::Instance()->SetBookPassword("n12345"));
+    auto notebook = std::make_shared<BookData>();
+    struct Case {
+        bool forNotebook;
+        const char* typed;
+        bool runs;
+    } cases[] = {
+        {false, "n12345", false}, {false, "abc123", true}, {true, "abc123", false}, {true, "n12345", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        int runs = 0;
+        auto* prompt = UIManager::ShowPanel<PasswordPanel>();
+        if (c.forNotebook)
+            prompt->Show(notebook, [&] { ++runs; });
+        else
+            prompt->Show(book, [&] { ++runs; });
+        EXPECT_EQ(prompt->txtTips->text(),
+                  Lang::Tran(c.forNotebook ? "notepad_input_pwd" : "abook_input_pwd"));
+        EXPECT_EQ(prompt->bookData != nullptr, c.forNotebook);  // one target at a time
+        EXPECT_EQ(prompt->accountData != nullptr, !c.forNotebook);
+        prompt->inputField->SetText(c.typed);
+        prompt->Enter();
+        EXPECT_EQ(runs, c.runs ? 1 : 0);
+        Step(40);
+    }
+    NotepadManager::userBookDatas = nullptr;
+    NotepadManager::currentBook = nullptr;
 }
 
 }  // namespace
