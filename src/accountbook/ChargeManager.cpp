@@ -13,6 +13,7 @@
 #include "journal/PasswordPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "yard/AchievementManager.h"
 
 using platform::Clock;
 using platform::DateTime;
@@ -154,6 +155,7 @@ bool ChargeManager::SaveChargeData() {
     UIManager::ShowMessage(MessageBoxStyle::Tip, Lang::Tran("tip_notice"),
                            Lang::Tran("alert_complete_accountbook"));
     UIMessage::OnAddCharge.Raise();
+    AchievementManager::Instance()->UpdateAchievement(AchievementManager::AchievementType::charge, 1);
     return true;
 }
 

@@ -16,6 +16,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "profile/VKeyboradFitter.h"
+#include "profile/ZorvicConst.h"
+#include "profile/ZorvicStatisticsManager.h"
 
 using namespace platform;
 
@@ -114,6 +116,7 @@ void NumberPanel::OnEnter() {
     std::string note = GetDefaultRewark();
     if (!note.empty()) manager->note = note;
     if (!manager->SaveChargeData()) return;
+    ZorvicStatisticsManager::Instance().GameAnalytics(ZorvicConst::Event::ACCOUNTBOOK_RECORD);
     Init();
 }
 

@@ -5,6 +5,7 @@
 #include "data/Lang.h"
 #include "framework/MessageBox.h"
 #include "framework/UIManager.h"
+#include "journal/NotepadManager.h"
 #include "platform/assets/FieldVisitor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -48,6 +49,7 @@ void PasswordPanel::Prepare(const char* promptKey, std::function<void()> onCallb
 
 bool PasswordPanel::Matches(const std::string& typed) const {
     if (accountData) return ChargeManager::Instance()->MatchPassword(typed);
+    if (bookData) return NotepadManager::Instance()->MatchPassword(typed);
     return false;
 }
 

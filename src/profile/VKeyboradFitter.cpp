@@ -37,7 +37,9 @@ void VKeyboradFitter::InputFitterController::Update() {
     if (focused == m_focused) return;
     m_focused = focused;
     if (focused) {
-        StartRoutine(CR_Lift());
+        // A focus regained during an earlier wait starts the wait again.
+        StopRoutine(m_lift);
+        m_lift = StartRoutine(CR_Lift());
     } else {
         keyboardHeight_last = 0;
         PutBack();

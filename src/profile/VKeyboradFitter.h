@@ -40,6 +40,7 @@ public:
         platform::Vec2 m_restPosition{};
         int keyboardHeight_last{0};
         bool m_focused{false};
+        platform::RoutineHandle m_lift{};
     };
 
     // Uses the controller already on the field's node or adds one; binding again re-initialises,

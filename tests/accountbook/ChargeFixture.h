@@ -10,7 +10,11 @@
 #include "data/GameConfig.h"
 #include "data/Lang.h"
 #include "platform/services/AtomicFile.h"
+#include "profile/ManualHostedAnalytics.h"
+#include "profile/RecordingPlatformAnalytics.h"
+#include "profile/ZorvicStatisticsManager.h"
 #include "support/PanelFixture.h"
+#include "yard/AchievementManager.h"
 
 namespace app::test {
 
@@ -32,7 +36,8 @@ inline const char* const kChargeCurrencies = R"([
     {"id": 5, "type": "abook_currency_eur", "abbr": "EUR", "symbol": "€", "icon": "Currency_EUR"}])";
 
 // The panel manager over a canvas, a small account-book configuration and the account-book
-// manager's process-wide state reset, so every test starts from a first run in "zh".
+// manager's process-wide state reset, so every test starts from a first run in "zh". Progress
+// reports and analytics events are recorded.
 class ChargeFixture : public PanelFixture {
 protected:
     void SetUp() override {
@@ -45,10 +50,26 @@ protected:
                                    {"DataCurrency", kChargeCurrencies}})));
         Lang::SetLangCode("zh");
         ResetProcessState();
+        analytics->completeAtOnce = true;
+        ZorvicStatisticsManager::SetInstance(
+            std::make_unique<ZorvicStatisticsManager>(std::make_unique<RecordingPlatformAnalytics>(analytics),
+                                                      std::make_shared<ManualHostedAnalytics>()));
+        ZorvicStatisticsManager::Instance().Init();
+        AchievementManager::Instance()->Init();
+        AchievementManager::Instance()->onReport.Add(
+            [this](AchievementManager::AchievementType type, int value) {
+                if (type == AchievementManager::AchievementType::charge) chargeReports += value;
+            });
     }
     void TearDown() override {
         ResetProcessState();
         PanelFixture::TearDown();
+        ZorvicStatisticsManager::SetInstance(nullptr);
+    }
+    int Recorded(const std::string& event) const {
+        int n = 0;
+        for (const auto& e : analytics->events) n += e.name == event;
+        return n;
     }
     static void ResetProcessState() {
         ChargeManager::userChargeData = nullptr;
@@ -76,6 +97,10 @@ protected:
         Charges().num = amount;
         ASSERT_TRUE(Charges().SaveChargeData());
     }
+
+    std::shared_ptr<RecordingPlatformAnalytics::State> analytics{
+        std::make_shared<RecordingPlatformAnalytics::State>()};
+    int chargeReports{0};
 };
 
 }  // namespace app::test

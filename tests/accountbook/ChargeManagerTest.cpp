@@ -74,6 +74,8 @@ TEST_F(ChargeManagerTest, SavingStoresThePendingEntryInTheCurrentBookOrRefusesWi
         EXPECT_FALSE(Charges().SaveChargeData()) << bad;
     }
     EXPECT_EQ(Store().ChargeDatas.size(), 2u);
+    EXPECT_EQ(chargeReports, 2);
+    EXPECT_EQ(Recorded("accountbook_record"), 0);  // the keypad sends it, not the manager
 }
 
 TEST_F(ChargeManagerTest, AChargeIsDatedAtTheMomentOfSavingUnlessADayWasPicked) {
@@ -127,6 +129,27 @@ TEST_F(ChargeManagerTest, DayAndMonthQueriesSumTheBookInListOrder) {
     for (int i = 0; i < 10; ++i) Record(KindType::Income, 0.1f, DateTime::Make(2027, 2, 1));
     EXPECT_EQ(Store().ChargeDatas.back()->currency, 4);
     EXPECT_EQ(MoneyText::Format(Charges().GetMonthIncome(0, DateTime::Make(2027, 2, 1))), "1");
+}
+
+TEST_F(ChargeManagerTest, WalletsBelongToTheirBookAndKeepOnlyFiniteAmounts) {
+    Clock::Set(DateTime::Make(2026, 12, 27, 10, 0, 0, 250));
+    auto cash = Charges().CreateWallet(0, "Cash", 120.5f);
+    ASSERT_NE(cash, nullptr);
+    EXPECT_EQ(cash->id, std::to_string(DateTime::Make(2026, 12, 27, 10, 0, 0, 250).UnixMilliseconds()));
+    Charges().CreateWallet(3, "Card", 1000);
+    Charges().AddAccountBook("Trip", 2, 0);
+    Charges().CreateWallet(1, "Travel card", 50);
+    for (float bad : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+        EXPECT_EQ(Charges().CreateWallet(1, "Broken", bad), nullptr);
+    EXPECT_FALSE(MoneyText::Parse("1e39").has_value());  // what a wallet screen reads first
+
+    EXPECT_EQ(Charges().GetWalletsByAccountId(-1).size(), 1u);  // the current book
+    EXPECT_EQ(Charges().GetAllAsset(-1), 50.0f);
+    EXPECT_EQ(Charges().GetAllAsset(0), 1120.5f);
+    Charges().DeleteWallet(cash);
+    EXPECT_EQ(Charges().GetAllAsset(0), 1000.0f);
+    Charges().Init();  // nothing broken reached the file
+    EXPECT_EQ(Store().UserWallets.size(), 2u);
 }
 
 TEST_F(ChargeManagerTest, KindsListByIndexAndTheWithoutListFollowsTheTable) {
