@@ -13,9 +13,10 @@ using platform::Log;
 
 namespace {
 
-// Removes `item` (by identity); true when it was there.
+// Removes `item` (by identity); true when it was there. Takes its own reference: callers
+// may pass an element of `list` itself.
 template <class T>
-bool RemoveRecord(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& item) {
+bool RemoveRecord(std::vector<std::shared_ptr<T>>& list, std::shared_ptr<T> item) {
     auto it = std::find(list.begin(), list.end(), item);
     if (!item || it == list.end()) return false;
     list.erase(it);
@@ -84,8 +85,9 @@ std::shared_ptr<AccountBookData> UserChargeData::UpdateAccountBookData(int id, c
 }
 
 void UserChargeData::DeleteAccountBook(const std::shared_ptr<AccountBookData>& data) {
+    if (!data) return;
+    const int id = data->id;  // read first: `data` may be the list's own element
     if (!RemoveRecord(AccountBookDatas, data)) return;
-    int id = data->id;
     std::erase_if(ChargeDatas, [id](const auto& charge) { return charge->bookID == id; });
     std::erase_if(UserWallets, [id](const auto& wallet) { return wallet->accountbookId == id; });
     Save();

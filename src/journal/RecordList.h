@@ -18,9 +18,10 @@ public:
         list.push_back(record);
         return true;
     }
-    // Removes the first listing of the record.
+    // Removes the first listing of the record. By value: the caller may hand in the
+    // list's own element and read it afterwards.
     template <class T>
-    static void Remove(std::vector<std::shared_ptr<T>>& list, const std::shared_ptr<T>& record) {
+    static void Remove(std::vector<std::shared_ptr<T>>& list, std::shared_ptr<T> record) {
         auto it = std::find(list.begin(), list.end(), record);
         if (it != list.end()) list.erase(it);
     }
