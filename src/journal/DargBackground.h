@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/assets/ComponentRegistry.h"
+#include "platform/core/Component.h"
+#include "platform/ui/EventHandlers.h"
+
+// Over the page background a selected element may be moved with one finger; leaving it takes
+// that away again.
+class DargBackground : public platform::Component,
+                       public platform::PointerEnterHandler,
+                       public platform::PointerExitHandler {
+    PLATFORM_COMPONENT(DargBackground)
+public:
+    bool enableDrag{true};
+
+    void OnPointerEnter(const platform::PointerEventData& data) override;
+    void OnPointerExit(const platform::PointerEventData& data) override;
+
+    void VisitFields(platform::FieldVisitor& v) override;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/ResourcesManager.h"
+#include "platform/core/Node.h"
+#include "platform/core/Ref.h"
+
+// What the pickers share: the kinds first seen in a listing, the rows of one kind, and the rows
+// shown under a content node, made from the item's template as more are needed and then reused.
+class PickerList {
+public:
+    // Adds every row's kind not yet listed, in first-seen order.
+    template <class Row>
+    static void AddKinds(std::vector<std::string>& kinds, const std::vector<std::shared_ptr<Row>>& rows) {
+        for (const auto& row : rows) {
+            if (std::find(kinds.begin(), kinds.end(), row->kind) == kinds.end()) kinds.push_back(row->kind);
+        }
+    }
+
+    template <class Row>
+    static std::vector<std::shared_ptr<Row>> OfKind(const std::vector<std::shared_ptr<Row>>& rows,
+                                                    const std::string& kind) {
+        std::vector<std::shared_ptr<Row>> out;
+        for (const auto& row : rows) {
+            if (row->kind == kind) out.push_back(row);
+        }
+        return out;
+    }
+
+    // The list's content back at its start, and its scrolling stopped.
+    static void ScrollToStart(platform::Node* content);
+
+    // Hides every row, makes rows under `content` until there is one per entry, then entry i
+    // initialises row i and shows it. Rows are named "Item<i>" so scripts can reach them.
+    template <class Item, class Entry, class InitRow>
+    static void Show(platform::Node* content, std::vector<platform::Ref<Item>>& rows,
+                     const std::vector<Entry>& entries, InitRow init) {
+        for (auto& row : rows) {
+            if (row) row->node()->SetActive(false);
+        }
+        // Rows destroyed with their screen are made again rather than read.
+        std::erase_if(rows, [](const platform::Ref<Item>& row) { return !row; });
+        while (content && rows.size() < entries.size()) {
+            Item* made = ResourcesManager::Instantiate<Item>(content);
+            if (!made) return;
+            made->node()->SetName("Item" + std::to_string(rows.size()));
+            made->node()->SetActive(false);
+            rows.emplace_back(made);
+        }
+        for (size_t i = 0; i < entries.size() && i < rows.size(); ++i) {
+            init(*rows[i], entries[i]);
+            rows[i]->node()->SetActive(true);
+        }
+    }
+};

@@ -1,0 +1,126 @@
+#include "journal/TemplateSelectPanel.h"
+
+#include <algorithm>
+
+#include "accountbook/ClickBinding.h"
+#include "data/DataNote.h"
+#include "data/RecommendList.h"
+#include "framework/FLog.h"
+#include "framework/UIManager.h"
+#include "framework/UIMessage.h"
+#include "journal/KindItem.h"
+#include "journal/NotepadManager.h"
+#include "journal/PickerChoice.h"
+#include "journal/PickerList.h"
+#include "journal/TemplateEditorPanel.h"
+#include "journal/TemplateItem.h"
+#include "platform/assets/FieldVisitor.h"
+#include "platform/core/Node.h"
+#include "platform/ui/Button.h"
+#include "profile/UserInfoManager.h"
+
+using namespace platform;
+
+PLATFORM_REGISTER_COMPONENT(TemplateSelectPanel);
+
+void TemplateSelectPanel::VisitFields(FieldVisitor& v) {
+    UIPanelBase::VisitFields(v);
+    v.Field("content", content);
+    v.Field("collectKind", collectKind);
+    v.Field("recommendKind", recommendKind);
+    v.Field("draftKind", draftKind);
+    v.Field("kindTemplates", kindTemplates);
+    v.Field("btnCreate", btnCreate);
+    v.Field("btnClose", btnClose);
+}
+
+void TemplateSelectPanel::OnCreated() {
+    UIPanelBase::OnCreated();
+    ClickBinding::Bind(btnCreate, this, &TemplateSelectPanel::Create);
+    ClickBinding::Bind(btnClose, this, &TemplateSelectPanel::ClosePanel);
+}
+
+void TemplateSelectPanel::AddListener() {
+    m_saveToken = UIMessage::OnSaveNote.Add([this](const std::shared_ptr<BookData>&) { ClosePanel(); }, this);
+}
+
+void TemplateSelectPanel::RemoveListener() {
+    UIMessage::OnSaveNote.Remove(m_saveToken);
+}
+
+void TemplateSelectPanel::Init() {
+    UpdateTemplate(KindItem::RECOMMEND);
+}
+
+std::vector<std::shared_ptr<DataNote>> TemplateSelectPanel::TemplatesOf(const std::string& kind) {
+    auto owned = UserInfoManager::Instance()->UserSystemTemplates();
+    if (kind == KindItem::RECOMMEND) return RecommendList(owned);
+    if (kind == KindItem::DRAFT) return {};
+    if (kind == KindItem::COLLECT) {
+        std::vector<std::shared_ptr<DataNote>> collected;
+        if (!NotepadManager::userBookDatas) return collected;
+        const auto& ids = NotepadManager::userBookDatas->Collects();
+        for (const auto& row : owned) {
+            if (std::find(ids.begin(), ids.end(), row->id) != ids.end()) collected.push_back(row);
+        }
+        return collected;
+    }
+    return PickerList::OfKind(owned, kind);
+}
+
+void TemplateSelectPanel::UpdateTemplate(const std::string& kind) {
+    bool firstListing = !kindList.has_value();
+    if (firstListing) kindList.emplace();
+    PickerList::AddKinds(*kindList, UserInfoManager::Instance()->UserSystemTemplates());
+    dataList = TemplatesOf(kind);
+    if (!dataList.empty()) {
+        FLog::I("---- Show Template");
+        ShowTemplates();
+    } else {
+        FLog::I("---- Show Draft");
+        ShowDrafts(kind == KindItem::DRAFT ? NotepadManager::Instance()->GetCurrentDraftList()
+                                           : NotepadManager::NoteList{});
+    }
+    if (firstListing) BuildTabs();
+    MarkTabs(kind);
+    PickerList::ScrollToStart(content.get());
+}
+
+void TemplateSelectPanel::ShowTemplates() {
+    PickerList::Show(content.get(), itemList, dataList,
+                     [](TemplateItem& row, const std::shared_ptr<DataNote>& data) { row.Init(data); });
+}
+
+void TemplateSelectPanel::ShowDrafts(const std::vector<std::shared_ptr<UserNotepadData>>& drafts) {
+    PickerList::Show(
+        content.get(), itemList, drafts,
+        [](TemplateItem& row, const std::shared_ptr<UserNotepadData>& page) { row.InitWithDraftData(page); });
+}
+
+void TemplateSelectPanel::BuildTabs() {
+    Ref<TemplateSelectPanel> self(this);
+    KindItem::Callback onKind = [self](const std::string& kind) {
+        if (self) self->UpdateTemplate(kind);
+    };
+    if (collectKind) collectKind->Setup(onKind, KindItem::COLLECT);
+    if (recommendKind) recommendKind->Setup(onKind, KindItem::RECOMMEND);
+    if (draftKind) draftKind->Setup(onKind, KindItem::DRAFT);
+    KindItem::BuildKinds(kindTemplates, *kindList, onKind);
+}
+
+void TemplateSelectPanel::MarkTabs(const std::string& kind) {
+    KindItem::MarkKinds({collectKind, recommendKind, draftKind}, kind);
+    KindItem::MarkKinds(kindTemplates, kind);
+}
+
+void TemplateSelectPanel::Create() {
+    StartRoutine(CR_Create());
+}
+
+Routine TemplateSelectPanel::CR_Create() {
+    PickerChoice choice;
+    if (!choice) co_return;
+    auto page = NotepadManager::Instance()->CreateNote();
+    if (auto* editor = UIManager::ShowPanel<TemplateEditorPanel>()) editor->Create(page);
+    co_await RealSeconds{PickerChoice::HOLD_SECONDS};
+}
