@@ -1,37 +1,918 @@
 #include "journal/TemplateEditorPanel.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "accountbook/ClickBinding.h"
+#include "data/FileUtil.h"
+#include "data/Lang.h"
+#include "framework/MessageBox.h"
+#include "framework/ResourcesManager.h"
+#include "framework/TextureUtil.h"
+#include "framework/UIManager.h"
+#include "framework/UIMessage.h"
+#include "journal/NotepadManager.h"
+#include "journal/PageCapture.h"
+#include "journal/TemplateImage.h"
+#include "journal/TemplateTags.h"
+#include "journal/TemplateText.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/FieldVisitor.h"
 #include "platform/core/Log.h"
+#include "platform/core/Node.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/ScreenRenderer.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "profile/ZorvicStatisticsManager.h"
+#include "yard/AchievementManager.h"
 
-using platform::Log;
+using namespace platform;
 
 PLATFORM_REGISTER_COMPONENT(TemplateEditorPanel);
 
-void TemplateEditorPanel::VisitFields(platform::FieldVisitor& v) {
-    UIPanelBase::VisitFields(v);
+namespace {
+
+constexpr const char* kNoBackground{"Pic_Nothing_Backgrand"};
+// The tool panels the editor closes; they are looked up by class name, so one that was never
+// shown (or is not built into this version) is simply not there.
+constexpr const char* kSubPanels[] = {"TemplateLineSelectPanel", "TemplateBgSelectPanel", "TagsSelectPanel",
+                                      "SizeAndAlphaPanel",       "LineEditorPanel",       "TextEditorPanel"};
+
+void SetShown(const Ref<Node>& node, bool shown) {
+    if (Node* n = node.get()) n->SetActive(shown);
 }
 
-void TemplateEditorPanel::Create(const std::shared_ptr<UserNotepadData>&) {
+// A sibling drawn like `source`: the separators and tiles are plain pictures.
+Image* CopyImageNode(const Image& source, const std::string& name) {
+    Node* from = source.node();
+    Node* copy = Node::New(name, from->parent());
+    RectTransform& to = copy->rectTransform();
+    const RectTransform& rect = from->rectTransform();
+    to.SetAnchors(rect.anchorMin(), rect.anchorMax());
+    to.SetPivot(rect.pivot());
+    to.SetSizeDelta(rect.sizeDelta());
+    to.SetAnchoredPosition(rect.anchoredPosition());
+    copy->SetTag(from->tag());
+    auto* image = copy->AddComponent<Image>();
+    image->SetSprite(source.sprite());
+    image->SetType(source.type());
+    image->SetColor(source.color());
+    image->SetRaycastTarget(source.raycastTarget());
+    return image;
+}
+
+template <class View>
+void Prune(std::vector<Ref<View>>& pool) {
+    std::erase_if(pool, [](const Ref<View>& view) { return !view; });
+}
+
+TexturePtr LoadPicture(const std::string& id, bool fromTemplate) {
+    // Template pictures are also copied into the pictures folder, and photos added later exist
+    // only there: each source backs up the other.
+    TexturePtr picture = fromTemplate ? FileUtil::GetAsseteTexture(id) : FileUtil::GetLocalTexture(id);
+    if (!picture) picture = fromTemplate ? FileUtil::GetLocalTexture(id) : FileUtil::GetAsseteTexture(id);
+    if (!picture) Log::Warning("TemplateEditorPanel: the picture of photo " + id + " is missing");
+    return picture;
+}
+
+}  // namespace
+
+void TemplateEditorPanel::VisitFields(FieldVisitor& v) {
+    UIPanelBase::VisitFields(v);
+    v.Field("content", content);
+    v.Field("backgroud", backgroud);
+    v.Field("pageRect", pageRect);
+    v.Field("addPage", addPage);
+    v.Field("scrollRect", scrollRect);
+    v.Field("line", line);
+    v.Field("bgImage", bgImage);
+    v.Field("undo", undo);
+    v.Field("noUndo", noUndo);
+    v.Field("redo", redo);
+    v.Field("noRedo", noRedo);
+    v.Field("layer", layer);
+    v.Field("unLayer", unLayer);
+    v.Field("layerPanel", layerPanel);
+    v.Field("brushBar", brushBar);
+    v.Field("bottomBrushSelect", bottomBrushSelect);
+    v.Field("bottomFunctions", bottomFunctions);
+    v.Field("namePanel", namePanel);
+    v.Field("inputField", inputField);
+    v.Field("savePanelContext", savePanelContext);
+    v.Field("pageFrame", pageFrame);
+    v.Field("closeButton", closeButton);
+    v.Field("saveButton", saveButton);
+    v.Field("shareButton", shareButton);
+    v.Field("undoButton", undoButton);
+    v.Field("redoButton", redoButton);
+    v.Field("layerButton", layerButton);
+    v.Field("unLayerButton", unLayerButton);
+    v.Field("topLayerButton", topLayerButton);
+    v.Field("bottomLayerButton", bottomLayerButton);
+    v.Field("upperLayerButton", upperLayerButton);
+    v.Field("downLayerButton", downLayerButton);
+    v.Field("brushButton", brushButton);
+    v.Field("pictureButton", pictureButton);
+    v.Field("textButton", textButton);
+    v.Field("tagsButton", tagsButton);
+    v.Field("backgroundButton", backgroundButton);
+    v.Field("addPageButton", addPageButton);
+    v.Field("cutPageButton", cutPageButton);
+    v.Field("saveNameButton", saveNameButton);
+    v.Field("closeNameButton", closeNameButton);
+}
+
+void TemplateEditorPanel::OnCreated() {
+    UIPanelBase::OnCreated();
+    if (line) lineList.emplace_back(line.get());
+    if (bgImage) bgImageList.push_back(bgImage);
+    ClickBinding::Bind(closeButton, this, &TemplateEditorPanel::OnClickCloseBtn);
+    ClickBinding::Bind(saveButton, this, &TemplateEditorPanel::OpenSavePanel);
+    ClickBinding::Bind(shareButton, this, &TemplateEditorPanel::Share);
+    ClickBinding::Bind(undoButton, this, &TemplateEditorPanel::Undo);
+    ClickBinding::Bind(redoButton, this, &TemplateEditorPanel::Redo);
+    ClickBinding::Bind(layerButton, this, &TemplateEditorPanel::ShowLayerPanel);
+    ClickBinding::Bind(unLayerButton, this, &TemplateEditorPanel::HideLayerPanel);
+    ClickBinding::Bind(topLayerButton, this, &TemplateEditorPanel::TopLayer);
+    ClickBinding::Bind(bottomLayerButton, this, &TemplateEditorPanel::BottomLayer);
+    ClickBinding::Bind(upperLayerButton, this, &TemplateEditorPanel::UpperLayer);
+    ClickBinding::Bind(downLayerButton, this, &TemplateEditorPanel::DownLayer);
+    ClickBinding::Bind(brushButton, this, &TemplateEditorPanel::BrushButton);
+    ClickBinding::Bind(pictureButton, this, &TemplateEditorPanel::PictureButton);
+    ClickBinding::Bind(textButton, this, &TemplateEditorPanel::TextButton);
+    ClickBinding::Bind(tagsButton, this, &TemplateEditorPanel::TagsButton);
+    ClickBinding::Bind(backgroundButton, this, &TemplateEditorPanel::BackgroundButton);
+    ClickBinding::Bind(addPageButton, this, &TemplateEditorPanel::AddPage);
+    ClickBinding::Bind(cutPageButton, this, &TemplateEditorPanel::CutPage);
+    ClickBinding::Bind(saveNameButton, this, &TemplateEditorPanel::SaveNote);
+    ClickBinding::Bind(closeNameButton, this, &TemplateEditorPanel::CloseSavePanel);
+}
+
+void TemplateEditorPanel::AddListener() {
+    m_selectToken =
+        UIMessage::OnSelectTemplateBase.Add([this](TemplateBase* view) { OnSelectTemplateBase(view); }, this);
+    m_hideBottomToken = UIMessage::OnHideBottom.Add([this] { HideBottom(); }, this);
+    m_openBottomToken = UIMessage::OnOpenBottom.Add([this] { ShowBottom(); }, this);
+}
+
+void TemplateEditorPanel::RemoveListener() {
+    UIMessage::OnSelectTemplateBase.Remove(m_selectToken);
+    UIMessage::OnHideBottom.Remove(m_hideBottomToken);
+    UIMessage::OnOpenBottom.Remove(m_openBottomToken);
+}
+
+// --- opening -------------------------------------------------------------------------------------
+
+void TemplateEditorPanel::Init() {
+    SetShown(namePanel, false);
+    SetShown(layerPanel, false);
+    m_saving = false;
+    m_saved = false;
+    m_discarded = false;
+    onClickSave = nullptr;
+    onCloseSave = nullptr;
+    NotepadManager::Instance()->BindEditor(this);
+    UIManager::CloseBottom();
+}
+
+void TemplateEditorPanel::Create(const std::shared_ptr<UserNotepadData>& page) {
+    if (!page) {
+        Log::Error("TemplateEditorPanel: no page to create");
+        return;
+    }
+    notepadData = page;
     isNew = true;
     templateName.clear();
     folder.clear();
-    Log::Info("TemplateEditorPanel: Create");
+    ImageDatas.clear();
+    TextDatas.clear();
+    TagsDatas.clear();
+    LoadImages();
+    LoadTexts();
+    LoadTags();
+    UpdatePage();
+    LoadBackgroud();
+    CheckUndoOrRedo();
+    NotepadManager::Instance()->PushStack("init_create");
+    HideBrushBar();
+    if (Animator* animator = bottomFunctions.get(); animator && animator->HasState("idle"))
+        animator->Play("idle");
 }
 
-void TemplateEditorPanel::LoadData(const std::shared_ptr<UserNotepadData>&, bool isTemplate,
+void TemplateEditorPanel::LoadData(const std::shared_ptr<UserNotepadData>& page, bool isTemplate,
                                    const std::string& name, const std::string& folderName) {
+    if (!page) {
+        Log::Error("TemplateEditorPanel: no page to show");
+        return;
+    }
+    notepadData = page;
     isNew = isTemplate;
     templateName = name;
     folder = folderName;
-    Log::Info("TemplateEditorPanel: LoadData " + name);
+    UpdatePage();
+    LoadImages();
+    LoadTexts();
+    LoadTags();
+    LoadBackgroud();
+    SetSiblingIndex();
+    CheckUndoOrRedo();
 }
 
-void TemplateEditorPanel::CreateTags(const std::shared_ptr<NotepadTagsData>&) {}
-void TemplateEditorPanel::LoadBackgroud() {}
-float TemplateEditorPanel::CenterPosition() const {
-    return 0;
+void TemplateEditorPanel::UpdateStep(const std::shared_ptr<UserNotepadData>& page) {
+    // An undo shows the page again as it was opened: a template page keeps reading its pictures
+    // from the template and keeps its name for the export.
+    std::string name = templateName;
+    std::string from = folder;
+    LoadData(page, isNew, name, from);
 }
-void TemplateEditorPanel::SetScroll(bool) {}
-void TemplateEditorPanel::UpdateText(const std::shared_ptr<NotepadTextData>&) {}
-void TemplateEditorPanel::UpdateStep(const std::shared_ptr<UserNotepadData>&) {}
-void TemplateEditorPanel::CheckUndoOrRedo() {}
+
+template <class View>
+View* TemplateEditorPanel::TakeView(std::vector<Ref<View>>& pool) {
+    Prune(pool);
+    View* view = nullptr;
+    for (auto& entry : pool)
+        if (!entry->node()->activeSelf()) {
+            view = entry.get();
+            break;
+        }
+    if (!view) {
+        view = ResourcesManager::Instantiate<View>(content.get());
+        if (!view) return nullptr;
+        view->node()->SetActive(false);
+        pool.emplace_back(view);
+    }
+    RectTransform& rect = view->node()->rectTransform();
+    rect.SetLocalPosition({0, 0, 0});
+    rect.SetLocalScale({1, 1, 1});
+    view->node()->SetAsLastSibling();
+    return view;
+}
+
+void TemplateEditorPanel::LoadImages() {
+    Prune(ImageList);
+    for (auto& view : ImageList) view->node()->SetActive(false);
+    ImageDatas = notepadData ? notepadData->imageDatas : decltype(ImageDatas){};
+    for (const auto& record : ImageDatas) {
+        TemplateImage* view = TakeView(ImageList);
+        if (!view) return;
+        view->node()->SetActive(true);
+        view->SetImage(record, LoadPicture(record->id, isNew));
+    }
+}
+
+void TemplateEditorPanel::LoadTexts() {
+    Prune(TextList);
+    for (auto& view : TextList) view->node()->SetActive(false);
+    TextDatas = notepadData ? notepadData->textDatas : decltype(TextDatas){};
+    for (const auto& record : TextDatas) {
+        TemplateText* view = TakeView(TextList);
+        if (!view) return;
+        view->node()->SetActive(true);
+        view->SetText(record, false);
+    }
+}
+
+void TemplateEditorPanel::LoadTags() {
+    Prune(TagsList);
+    for (auto& view : TagsList) view->node()->SetActive(false);
+    TagsDatas = notepadData ? notepadData->tagsDatas : decltype(TagsDatas){};
+    for (const auto& record : TagsDatas) {
+        TemplateTags* view = TakeView(TagsList);
+        if (!view) return;
+        view->node()->SetActive(true);
+        view->SetTags(record);
+    }
+}
+
+void TemplateEditorPanel::SetSiblingIndex() {
+    // Views were taken in list order, so view i shows record i of each kind.
+    auto place = [](auto& records, auto& views) {
+        size_t n = std::min(records.size(), views.size());
+        size_t shown = 0;
+        for (auto& view : views) {
+            if (shown >= n) break;
+            if (!view || !view->node()->activeSelf()) continue;
+            view->node()->SetSiblingIndex(records[shown]->layer);
+            ++shown;
+        }
+    };
+    place(ImageDatas, ImageList);
+    place(TextDatas, TextList);
+    place(TagsDatas, TagsList);
+    if (Image* base = backgroud.get()) base->node()->SetAsFirstSibling();
+}
+
+// --- layout --------------------------------------------------------------------------------------
+
+void TemplateEditorPanel::UpdatePage() {
+    int p = notepadData ? std::max(0, notepadData->pages) : 0;
+    float height = PageHeight(p);
+    if (Node* c = content.get()) {
+        RectTransform& rect = c->rectTransform();
+        rect.SetSizeDelta({rect.sizeDelta().x, height});
+        Vec3 at = rect.localPosition();
+        rect.SetLocalPosition({at.x, -(p * HALF_LAYOUT_LENGTH * 0.5f) - HALF_LAYOUT_LENGTH, at.z});
+    }
+    if (Image* base = backgroud.get()) {
+        RectTransform& rect = base->node()->rectTransform();
+        rect.SetSizeDelta({rect.sizeDelta().x, height});
+    }
+    float extra = addPage ? addPage->rectTransform().sizeDelta().y : 0;
+    if (addPage) addPage->rectTransform().SetAnchoredPosition({0, -height});
+    if (Node* page = pageRect.get()) {
+        RectTransform& rect = page->rectTransform();
+        rect.SetSizeDelta({rect.sizeDelta().x, height + extra});
+    }
+    SetPageOffset(0);
+
+    Prune(lineList);
+    int separators = static_cast<int>(std::ceil(p * 0.5));
+    if (!lineList.empty()) {
+        Image* pattern = lineList.front()->GetComponent<Image>();
+        while (pattern && static_cast<int>(lineList.size()) < separators)
+            lineList.emplace_back(CopyImageNode(*pattern, "Line" + std::to_string(lineList.size()))->node());
+    }
+    for (size_t i = 0; i < lineList.size(); ++i) {
+        lineList[i]->rectTransform().SetAnchoredPosition(
+            {0, -static_cast<float>(SINGLE_LAYOUT_LENGTH) * static_cast<float>(i + 1)});
+        lineList[i]->SetActive(static_cast<int>(i) < separators);
+    }
+
+    Prune(bgImageList);
+    int tiles = static_cast<int>(std::ceil((p + 2) * 0.5));
+    if (!bgImageList.empty()) {
+        while (static_cast<int>(bgImageList.size()) < tiles)
+            bgImageList.emplace_back(
+                CopyImageNode(*bgImageList.front(), "BgImage" + std::to_string(bgImageList.size())));
+    }
+    for (size_t i = 0; i < bgImageList.size(); ++i) {
+        bgImageList[i]->rectTransform().SetAnchoredPosition(
+            {0, -static_cast<float>(SINGLE_LAYOUT_LENGTH) * static_cast<float>(i)});
+        // Tiles stay made; those below a shortened page are only hidden.
+        bgImageList[i]->node()->SetActive(static_cast<int>(i) < tiles);
+    }
+    UpdateBgSprite();
+    SetScroll(true);
+}
+
+void TemplateEditorPanel::UpdateBgSprite() {
+    float width = scrollRect ? scrollRect->rectTransform().sizeDelta().x : 1080.0f;
+    for (auto& tile : bgImageList) {
+        if (!tile) continue;
+        tile->SetSprite(bgSprite);
+        tile->rectTransform().SetSizeDelta({width, static_cast<float>(SINGLE_LAYOUT_LENGTH)});
+    }
+}
+
+void TemplateEditorPanel::LoadBackgroud() {
+    int bg = notepadData ? notepadData->currentBg : 0;
+    bgSprite = bg != 0 ? NotepadManager::GetBackgroudByID(bg) : nullptr;
+    // An unknown row shows the empty page rather than no page at all.
+    if (!bgSprite) bgSprite = ResourcesManager::GetBackground(kNoBackground);
+    UpdateBgSprite();
+}
+
+void TemplateEditorPanel::SetPageOffset(float y) {
+    if (scrollRect) scrollRect->StopMovement();
+    if (Node* page = pageRect.get()) page->rectTransform().SetAnchoredPosition({0, y});
+}
+
+float TemplateEditorPanel::CenterPosition() const {
+    return pageRect ? pageRect->rectTransform().anchoredPosition().y : 0;
+}
+
+void TemplateEditorPanel::SetScroll(bool enabled) {
+    if (ScrollRect* scroll = scrollRect.get()) scroll->SetVertical(enabled);
+}
+
+// --- element views -------------------------------------------------------------------------------
+
+void TemplateEditorPanel::CreateImage(const std::shared_ptr<NotepadImageData>& image,
+                                      const TexturePtr& texture) {
+    if (!image) return;
+    TemplateImage* view = TakeView(ImageList);
+    if (!view) return;
+    view->node()->SetActive(true);
+    view->CreatImage(image, texture);
+}
+
+void TemplateEditorPanel::CreatText(const std::shared_ptr<NotepadTextData>& text) {
+    if (!text) return;
+    TemplateText* view = TakeView(TextList);
+    if (!view) return;
+    view->node()->SetActive(true);
+    view->SetText(text, true);
+}
+
+void TemplateEditorPanel::UpdateText(const std::shared_ptr<NotepadTextData>& text) {
+    if (!text) return;
+    for (auto& view : TextList)
+        if (view && view->textData && view->textData->id == text->id) view->UpdateText(text);
+}
+
+void TemplateEditorPanel::CreateTags(const std::shared_ptr<NotepadTagsData>& tags) {
+    if (!tags) return;
+    TemplateTags* view = TakeView(TagsList);
+    if (!view) return;
+    view->node()->SetActive(true);
+    view->CreateTags(tags);
+}
+
+void TemplateEditorPanel::CancelCreateLine() {
+    // No stroke view can be armed until the drawing tools arrive.
+}
+
+void TemplateEditorPanel::CancelAll() {
+    auto end = [](auto& pool) {
+        for (auto& view : pool)
+            if (view) view->CancleSelect();
+    };
+    end(ImageList);
+    end(TextList);
+    end(TagsList);
+    SetScroll(true);
+    CloseSubPanel();
+}
+
+void TemplateEditorPanel::CloseSubPanel() {
+    if (UIManager* manager = UIManager::Instance())
+        for (const char* panel : kSubPanels) manager->CloseSubPanel(panel);
+    SetShown(layer, true);
+    SetShown(unLayer, false);
+    SetShown(layerPanel, false);
+    HideBrushBar();
+}
+
+void TemplateEditorPanel::OnSelectTemplateBase(TemplateBase* view) {
+    selectTemplate = view;
+    CloseSubPanel();
+    CancelCreateLine();
+}
+
+void TemplateEditorPanel::ShowBrushBar() {
+    SetShown(brushBar, true);
+    SetShown(bottomBrushSelect, true);
+}
+
+void TemplateEditorPanel::HideBrushBar() {
+    SetShown(brushBar, false);
+    SetShown(bottomBrushSelect, false);
+}
+
+void TemplateEditorPanel::ShowBottom() {
+    if (Animator* animator = bottomFunctions.get(); animator && animator->HasState("showMain"))
+        animator->Play("showMain");
+}
+
+void TemplateEditorPanel::HideBottom() {
+    if (Animator* animator = bottomFunctions.get(); animator && animator->HasState("showNotepad"))
+        animator->Play("showNotepad");
+}
+
+void TemplateEditorPanel::CheckUndoOrRedo() {
+    NotepadManager* manager = NotepadManager::Instance();
+    SetShown(undo, manager->CanUndo());
+    SetShown(noUndo, !manager->CanUndo());
+    SetShown(redo, manager->CanRedo());
+    SetShown(noRedo, !manager->CanRedo());
+}
+
+// --- buttons -------------------------------------------------------------------------------------
+
+void TemplateEditorPanel::BeginTool() {
+    // CancelAll also closes the brush bar.
+    CancelAll();
+    CancelCreateLine();
+}
+
+void TemplateEditorPanel::BrushButton() {
+    BeginTool();
+    Log::Info("TemplateEditorPanel: the brush tools are not available yet");
+}
+
+void TemplateEditorPanel::PictureButton() {
+    BeginTool();
+    Log::Info("TemplateEditorPanel: the photo editor is not available yet");
+}
+
+void TemplateEditorPanel::BackgroundButton() {
+    BeginTool();
+    UIManager::Instance()->ShowSubPanel("TemplateBgSelectPanel");
+}
+
+void TemplateEditorPanel::TextButton() {
+    BeginTool();
+    Log::Info("TemplateEditorPanel: the text input is not available yet");
+}
+
+void TemplateEditorPanel::TagsButton() {
+    BeginTool();
+    UIManager::Instance()->ShowSubPanel("TagsSelectPanel");
+}
+
+void TemplateEditorPanel::AddPage() {
+    float offset = CenterPosition();
+    NotepadManager::Instance()->AddPage();
+    UpdatePage();
+    SetPageOffset(offset);
+}
+
+void TemplateEditorPanel::CutPage() {
+    NotepadManager::Instance()->DeletePage();
+    UpdatePage();
+}
+
+void TemplateEditorPanel::ShowLayerPanel() {
+    SetShown(layerPanel, true);
+    SetShown(layer, false);
+    SetShown(unLayer, true);
+}
+
+void TemplateEditorPanel::HideLayerPanel() {
+    SetShown(layerPanel, false);
+    SetShown(layer, true);
+    SetShown(unLayer, false);
+}
+
+void TemplateEditorPanel::MoveSelected(int (*target)(int current, int last)) {
+    TemplateBase* view = selectTemplate.get();
+    if (!view || !view->node()->parent()) return;
+    Node* element = view->node();
+    element->SetSiblingIndex(target(element->GetSiblingIndex(), element->parent()->childCount() - 1));
+}
+
+void TemplateEditorPanel::TopLayer() {
+    MoveSelected([](int, int last) { return last; });
+}
+
+void TemplateEditorPanel::BottomLayer() {
+    // Index 0 is the page's base image.
+    MoveSelected([](int, int) { return 1; });
+}
+
+void TemplateEditorPanel::UpperLayer() {
+    MoveSelected([](int current, int) { return current + 1; });
+}
+
+void TemplateEditorPanel::DownLayer() {
+    MoveSelected([](int current, int) { return current > 1 ? current - 1 : current; });
+}
+
+void TemplateEditorPanel::Undo() {
+    CancelAll();
+    NotepadManager::Instance()->Undo();
+    CheckUndoOrRedo();
+}
+
+void TemplateEditorPanel::Redo() {
+    CancelAll();
+    NotepadManager::Instance()->Redo();
+    CheckUndoOrRedo();
+}
+
+// --- saving --------------------------------------------------------------------------------------
+
+void TemplateEditorPanel::OpenSavePanel() {
+    if (m_saving) return;
+    CancelAll();
+    CancelCreateLine();
+    auto book = NotepadManager::currentBook;
+    saveAlertContent = Lang::Tran("alert_save_to_notepad", book ? book->bookName : std::string{});
+    std::string tip;
+    if (isNew || !notepadData || !notepadData->noteName)
+        tip = Lang::Tran("notepad_mynote", (book ? book->userNotepadDatas.size() : 0) + 1);
+    else
+        tip = *notepadData->noteName;
+    m_saveTypeTag = UserNotepadData::TYPE_NOTE;
+    ShowSaveNotePanel(Lang::Tran("notepad_new_name"), "", tip, saveAlertContent, nullptr, nullptr);
+}
+
+void TemplateEditorPanel::ShowSaveNotePanel(const std::string& context, const std::string& inputText,
+                                            const std::string& inputTip, const std::string& saveMsg,
+                                            std::function<void()> onConfirm, std::function<void()> onCancel) {
+    if (Text* title = savePanelContext.get()) title->SetText(context);
+    if (InputField* field = inputField.get()) {
+        field->SetText(inputText);
+        if (auto* placeholder = dynamic_cast<Text*>(field->placeholder())) placeholder->SetText(inputTip);
+    }
+    saveAlertContent = saveMsg;
+    SetShown(namePanel, true);
+    Ref<TemplateEditorPanel> self(this);
+    onClickSave = [self, onConfirm = std::move(onConfirm)] {
+        if (self) self->onClickSave = nullptr;
+        if (onConfirm) onConfirm();
+    };
+    onCloseSave = [self, onCancel = std::move(onCancel)] {
+        if (self) self->onCloseSave = nullptr;
+        if (onCancel) onCancel();
+    };
+}
+
+void TemplateEditorPanel::SaveNote() {
+    // A second tap while the page is being stored would store it twice.
+    if (m_saving || !notepadData) return;
+    m_saving = true;
+    notepadData->typeTag = m_saveTypeTag;
+    StartRoutine(CR_SaveNote(), "CR_SaveNote");
+}
+
+Routine TemplateEditorPanel::CR_SaveNote() {
+    // Layer buttons move views only: every shown view writes its place before the page is stored.
+    UpdateLayer();
+    CancelAll();
+    CancelCreateLine();
+    std::string name;
+    if (InputField* field = inputField.get()) {
+        name = field->text();
+        auto* placeholder = dynamic_cast<Text*>(field->placeholder());
+        if (name.empty() && placeholder) name = placeholder->text();
+    }
+    SetShown(namePanel, false);
+    SetPageOffset(0);
+    co_await EndOfFrame{};
+
+    NotepadManager* manager = NotepadManager::Instance();
+    if (!manager->SaveNote(notepadData, name, GetScreenShot())) {
+        m_saving = false;
+        co_return;
+    }
+    m_saved = true;
+    UIManager::ShowMessage(MessageBoxStyle::Tip, Lang::Tran("tip_notice"), saveAlertContent);
+    AchievementManager::Instance()->UpdateAchievement(AchievementManager::AchievementType::notepad, 1);
+    ZorvicStatisticsManager::Instance().GameAnalytics("notepad");
+    co_await EndOfFrame{};
+
+    m_saving = false;
+    CloseEditor();
+    if (onClickSave) {
+        auto run = onClickSave;
+        run();
+    }
+}
+
+void TemplateEditorPanel::CloseSavePanel() {
+    if (onCloseSave) {
+        auto run = onCloseSave;
+        run();
+    }
+    SetShown(namePanel, false);
+}
+
+void TemplateEditorPanel::OnClickCloseBtn() {
+    OnFinishEditing();
+}
+
+void TemplateEditorPanel::OnFinishEditing() {
+    if (m_saving) return;
+    if (NotepadManager::Instance()->CanSave())
+        OpenSaveDraftPanel(nullptr);
+    else
+        CloseEditor();
+}
+
+void TemplateEditorPanel::CheckDraftSave(std::function<void()> callback) {
+    if (NotepadManager::Instance()->CanSave()) {
+        OpenSaveDraftPanel(std::move(callback));
+        return;
+    }
+    CloseEditor();
+    if (callback) callback();
+}
+
+std::string TemplateEditorPanel::GetNewDraftName() const {
+    auto drafts = NotepadManager::Instance()->GetCurrentDraftList();
+    return Lang::Tran("notepad_mydraft", drafts.size() + 1);
+}
+
+void TemplateEditorPanel::OpenSaveDraftPanel(std::function<void()> callback) {
+    CancelAll();
+    if (!notepadData) return;
+    std::string text = notepadData->noteName.value_or("");
+    if (text.empty()) {
+        text = GetNewDraftName();
+        notepadData->noteName = text;
+    }
+    std::string title = isNew ? Lang::Tran("notepad_new_draft") : Lang::Tran("notepad_update_draft", text);
+    notepadData->typeTag = UserNotepadData::TYPE_DRAFT;
+    m_saveTypeTag = UserNotepadData::TYPE_DRAFT;
+    Ref<TemplateEditorPanel> self(this);
+    auto confirm = [self, callback] {
+        if (self) self->OnConfirmSaveDraft();
+        if (callback) callback();
+        ZorvicStatisticsManager::Instance().GameAnalytics("notepad_draft");
+    };
+    auto cancel = [self, callback] {
+        if (self) self->OnCancelSaveDraft();
+        if (callback) callback();
+    };
+    ShowSaveNotePanel(title, text, GetNewDraftName(), Lang::Tran("alert_save_to_draftbox"), confirm, cancel);
+}
+
+void TemplateEditorPanel::OnConfirmSaveDraft() {
+    CancelAll();
+    CancelCreateLine();
+    onClickSave = nullptr;
+    if (!notepadData) return;
+    notepadData->typeTag = UserNotepadData::TYPE_DRAFT;
+    if (!notepadData->noteName || notepadData->noteName->empty()) notepadData->noteName = GetNewDraftName();
+}
+
+void TemplateEditorPanel::OnCancelSaveDraft() {
+    onCloseSave = nullptr;
+    NotepadManager* manager = NotepadManager::Instance();
+    manager->DiscardAll();
+    manager->LoadData();
+    m_discarded = true;
+    Dispose();
+    CloseEditor();
+}
+
+void TemplateEditorPanel::UpdateLayer() {
+    auto write = [](auto& records, auto& views) {
+        size_t n = records.size();
+        size_t seen = 0;
+        for (auto& view : views) {
+            if (seen >= n) break;
+            if (!view || !view->node()->activeSelf()) continue;
+            view->UpdateTransform(false);
+            view->WriteLayer();
+            ++seen;
+        }
+    };
+    write(TextDatas, TextList);
+    write(ImageDatas, ImageList);
+    write(TagsDatas, TagsList);
+}
+
+TexturePtr TemplateEditorPanel::GetScreenShot() {
+    ScrollRect* scroll = scrollRect.get();
+    if (!scroll) return nullptr;
+    auto rect = PageCapture::ScreenRect(scroll->rectTransform().WorldRect(), Runtime::Current().screenSize());
+    if (!rect) {
+        Log::Error("TemplateEditorPanel: the page is not on the screen, no thumbnail");
+        return nullptr;
+    }
+    TexturePtr shot = ScreenRenderer::current().ReadPixels(*rect);
+    if (!shot) return nullptr;
+    // The thumbnail is opaque (24-bit in the store's picture).
+    for (size_t i = 3; i < shot->data().size(); i += 4) shot->data()[i] = 255;
+    shot->Apply();
+    return shot;
+}
+
+void TemplateEditorPanel::PrepareCapture() {
+    UpdateLayer();
+    CancelAll();
+    CancelCreateLine();
+    SetPageOffset(0);
+}
+
+void TemplateEditorPanel::Share() {
+    StartRoutine(CR_Share(), "CR_Share");
+}
+
+Routine TemplateEditorPanel::CR_Share() {
+    PrepareCapture();
+    co_await CreateFullScreenshot({}, [](TexturePtr texture) {
+        Log::Info("TemplateEditorPanel: sharing is not available yet (page captured " +
+                  std::to_string(texture ? texture->height() : 0) + " rows high)");
+    });
+}
+
+Routine TemplateEditorPanel::CreateFullScreenshot(std::string msg, std::function<void(TexturePtr)> callback) {
+    ScrollRect* scroll = scrollRect.get();
+    Node* page = pageRect.get();
+    if (!scroll || !page || !content) {
+        if (callback) callback(nullptr);
+        co_return;
+    }
+    // The page is read at the screen's own scale, not at the editor's reduced one.
+    Vec3 frameScale{1, 1, 1};
+    if (Node* frame = pageFrame.get()) {
+        frameScale = frame->rectTransform().localScale();
+        frame->rectTransform().SetLocalScale({1, 1, 1});
+    }
+    bool scrolling = scroll->enabled();
+    scroll->SetEnabled(false);
+
+    float pixelsPerUnit = page->rectTransform().lossyScale().y;
+    auto window =
+        PageCapture::ScreenRect(scroll->rectTransform().WorldRect(), Runtime::Current().screenSize());
+    TexturePtr result;
+    if (window && pixelsPerUnit > 0) {
+        int segment = std::min(window->height, static_cast<int>(pixelsPerUnit * SINGLE_LAYOUT_LENGTH));
+        RectInt source{window->x, window->y + window->height - segment, window->width, segment};
+        int fullHeight = static_cast<int>(pixelsPerUnit * content->rectTransform().sizeDelta().y);
+        result = Texture2D::Create(source.width, fullHeight);
+        for (const auto& part : PageCapture::Segments(source, fullHeight)) {
+            SetPageOffset(static_cast<float>(part.scrolled) / pixelsPerUnit);
+            TexturePtr read = ScreenRenderer::current().ReadPixels(part.source);
+            if (read) {
+                for (int row = 0; row < read->height(); ++row)
+                    for (int x = 0; x < read->width(); ++x) {
+                        Color32 c = read->GetPixel32(x, row);
+                        c.a = 255;
+                        result->SetPixel32(x, part.destinationRow + row, c);
+                    }
+            }
+            co_await EndOfFrame{};
+        }
+        result->Apply();
+        float scale = PageCapture::ScaleToFit(fullHeight);
+        if (scale < 1.0f)
+            result =
+                TextureUtil::ScaleTexture(*result, std::max(1, static_cast<int>(result->width() * scale)),
+                                          PageCapture::MAX_TEXTURE_SIZE);
+    } else {
+        Log::Error("TemplateEditorPanel: the page is not on the screen, nothing captured");
+    }
+    if (Node* frame = pageFrame.get()) frame->rectTransform().SetLocalScale(frameScale);
+    scroll->SetEnabled(scrolling);
+    SetPageOffset(0);
+    if (!msg.empty()) Log::Info("TemplateEditorPanel: capture for \"" + msg + "\"");
+    if (callback) callback(result);
+}
+
+void TemplateEditorPanel::SaveTemplate() {
+    StartRoutine(CR_SaveTemplate(nullptr), "CR_SaveTemplate");
+}
+
+void TemplateEditorPanel::SaveTemplateInEditor(std::function<void()> callback) {
+    StartRoutine(CR_SaveTemplate(std::move(callback)), "CR_SaveTemplate");
+}
+
+Routine TemplateEditorPanel::CR_SaveTemplate(std::function<void()> callback) {
+    PrepareCapture();
+    co_await EndOfFrame{};
+    if (notepadData) {
+        // The export must not turn the page being edited into a draft.
+        auto exported = std::make_shared<UserNotepadData>(*notepadData);
+        exported->typeTag = UserNotepadData::TYPE_DRAFT;
+        NotepadManager::Instance()->UploadNote(exported, templateName, nullptr);
+    }
+    NotepadManager* manager = NotepadManager::Instance();
+    manager->DiscardAll();
+    manager->LoadData();
+    m_discarded = true;
+    CloseEditor();
+    if (callback) callback();
+}
+
+// --- closing -------------------------------------------------------------------------------------
+
+void TemplateEditorPanel::ClosePanel() {
+    bool backKey = Runtime::HasCurrent() && Runtime::Current().input().GetKeyDown(Key::Escape);
+    if (!m_closingSelf && backKey && node()->activeInHierarchy()) {
+        if (namePanel && namePanel->activeSelf())
+            CloseSavePanel();
+        else
+            OnClickCloseBtn();
+        return;
+    }
+    UIPanelBase::ClosePanel();
+}
+
+void TemplateEditorPanel::CloseEditor() {
+    m_closingSelf = true;
+    ClosePanel();
+    m_closingSelf = false;
+}
+
+void TemplateEditorPanel::OnClosePanel() {
+    CancelAll();
+    ShowBottom();
+    UIManager::OpenBottom();
+    if (!m_saved && !m_discarded && notepadData) {
+        // Edits change the shared records in place: reading the file again drops them.
+        NotepadManager::Instance()->LoadData();
+        m_discarded = true;
+    }
+    Dispose();
+}
+
+void TemplateEditorPanel::Dispose() {
+    NotepadManager::Instance()->Clear();
+    Prune(ImageList);
+    Prune(TextList);
+    Prune(TagsList);
+    for (auto& view : ImageList) {
+        view->CancleSelect();
+        view->Clear();
+        view->node()->SetActive(false);
+    }
+    for (auto& view : TextList) {
+        view->CancleSelect();
+        view->node()->SetActive(false);
+    }
+    for (auto& view : TagsList) {
+        view->CancleSelect();
+        view->node()->SetActive(false);
+    }
+    selectTemplate = nullptr;
+    if (Runtime::HasCurrent()) Runtime::Current().Service<AssetCatalogue>().UnloadUnused();
+}

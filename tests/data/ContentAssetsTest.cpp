@@ -40,8 +40,8 @@ struct NamedAssets {
 };
 
 // Labels whose every catalogue group is a folder not in the tree yet, leaving out the labels of the
-// content checked here. Page templates and the yard's objects arrive with their own screens; until
-// then the preload's "no assets with label" for them says nothing about this content.
+// content checked here. The yard's objects arrive with their own screens; until then the preload's
+// "no assets with label" for them says nothing about this content.
 std::set<std::string> LabelsStillToArrive() {
     const std::set<std::string> checkedHere = {"font",    "atlas",  "background",
                                                "texture", "config", "material"};

@@ -65,11 +65,6 @@ protected:
         return page;
     }
     bool Marked(const platform::Ref<KindItem>& cell) const { return cell->selected->activeSelf(); }
-    int Logged(const std::string& fragment) const {
-        int n = 0;
-        for (const auto& line : log.lines()) n += line.text.find(fragment) != std::string::npos;
-        return n;
-    }
 
     TemplateSelectPanel* panel{nullptr};
 };
@@ -218,24 +213,29 @@ TEST_F(TemplateSelectPanelTest, MissingOrUnreadableTemplateOpensNothing) {
     EXPECT_TRUE(log.Contains("template tpl_3 not loaded"));
 }
 
+// Once the editor is up it takes the taps itself; these are the taps that still reach the picker
+// before that (its opening, a slow frame).
 TEST_F(TemplateSelectPanelTest, TapsWhileAChoiceIsCarriedOutAreIgnored) {
     AddTemplate("tpl_2", "{}");
     AddTemplate("tpl_3", "{}");
     Tap(Row(0)->node());
-    Tap(Row(0)->node());
-    Tap(Row(1)->node());
-    Tap(Find("Blank"));
-    EXPECT_EQ(Logged("TemplateEditorPanel: LoadData"), 1);
-    EXPECT_EQ(Logged("TemplateEditorPanel: Create"), 0);
+    auto opened = NotepadManager::currentNote;
+    ASSERT_TRUE(opened);
+    Row(0)->OnSelect();
+    Row(1)->OnSelect();
+    panel->Create();
+    EXPECT_EQ(NotepadManager::currentNote, opened);
     EXPECT_EQ(ShownEditor()->templateName, "tpl_2");
 
     WaitChoice();
-    Tap(Row(1)->node());
+    Row(1)->OnSelect();
+    EXPECT_NE(NotepadManager::currentNote, opened);
     EXPECT_EQ(ShownEditor()->templateName, "tpl_3");
     WaitChoice();
-    Tap(Find("Blank"));
-    Tap(Find("Blank"));
-    EXPECT_EQ(Logged("TemplateEditorPanel: Create"), 1);
+    panel->Create();
+    auto blank = NotepadManager::currentNote;
+    panel->Create();
+    EXPECT_EQ(NotepadManager::currentNote, blank);
 }
 
 TEST_F(TemplateSelectPanelTest, DraftRowAndBlankEntryOpenTheEditorOnAStoredOrANewPage) {
@@ -252,7 +252,7 @@ TEST_F(TemplateSelectPanelTest, DraftRowAndBlankEntryOpenTheEditorOnAStoredOrANe
     EXPECT_TRUE(notes->HasUndo()) << "a stored page starts its history";
 
     WaitChoice();
-    Tap(Find("Blank"));
+    panel->Create();  // the editor now covers the blank-page entry
     EXPECT_TRUE(editor->isNew);
     EXPECT_EQ(editor->templateName, "");
     ASSERT_TRUE(NotepadManager::currentNote);

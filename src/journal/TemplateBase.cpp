@@ -1,0 +1,203 @@
+#include "journal/TemplateBase.h"
+
+#include <cmath>
+
+#include "framework/UIMessage.h"
+#include "journal/NotepadDataBase.h"
+#include "journal/NotepadManager.h"
+#include "platform/assets/FieldVisitor.h"
+#include "platform/core/Node.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+
+using namespace platform;
+
+PLATFORM_REGISTER_COMPONENT(TemplateBase);
+
+void TemplateBase::VisitFields(FieldVisitor& v) {
+    Component::VisitFields(v);
+    v.Field("border", border);
+    v.Field("body", body);
+    v.Field("selectButton", selectButton);
+    v.Field("deleteButton", deleteButton);
+    v.Field("copyButton", copyButton);
+    v.Field("flipButton", flipButton);
+    v.Field("turnButton", turnButton);
+}
+
+void TemplateBase::Awake() {
+    addLister();
+    Ref<TemplateBase> self(this);
+    auto bind = [&self](const Ref<Button>& button, void (TemplateBase::*action)()) {
+        if (!button) return;
+        button->onClick.AddListener([self, action] {
+            if (TemplateBase* view = self.get()) (view->*action)();
+        });
+    };
+    bind(selectButton, &TemplateBase::SetSelect);
+    bind(deleteButton, &TemplateBase::Delete);
+    bind(copyButton, &TemplateBase::Copy);
+    bind(flipButton, &TemplateBase::FlipHorizontally);
+    bind(turnButton, &TemplateBase::Rotate90Degrees);
+}
+
+void TemplateBase::addLister() {
+    m_dragToken = UIMessage::OnDragComplete.Add([this] { OnDragComplete(); }, this);
+    m_selectToken =
+        UIMessage::OnSelectTemplateBase.Add([this](TemplateBase* other) { OnSetSelect(other); }, this);
+}
+
+void TemplateBase::OnDestroy() {
+    UIMessage::OnDragComplete.Remove(m_dragToken);
+    UIMessage::OnSelectTemplateBase.Remove(m_selectToken);
+}
+
+bool TemplateBase::TextInputHasFocus() {
+    Node* focused = EventSystem::current().currentSelectedGameObject();
+    InputField* field = focused ? focused->GetComponent<InputField>() : nullptr;
+    return field && field->isFocused();
+}
+
+void TemplateBase::Update() {
+    if (!border || !border->activeSelf() || TextInputHasFocus()) return;
+    const Input& input = Runtime::Current().input();
+    if (input.GetKeyUp(Key::Delete)) {
+        Delete();
+        return;
+    }
+    float step = Time::deltaTime();
+    Vec2 move{};
+    if (input.GetKey(Key::Up))
+        move.y = step;
+    else if (input.GetKey(Key::Down))
+        move.y = -step;
+    if (input.GetKey(Key::Left))
+        move.x = -step;
+    else if (input.GetKey(Key::Right))
+        move.x = step;
+    if (move.x == 0 && move.y == 0) return;
+    Vec3 at = rectTransform().position();
+    rectTransform().SetPosition({at.x + move.x, at.y + move.y, at.z});
+}
+
+void TemplateBase::OnEndDrag(const PointerEventData&) {
+    UpdateTransform(false);
+    NotepadManager::Instance()->PushStack("move");
+}
+
+void TemplateBase::OnDragComplete() {
+    UpdateTransform(false);
+}
+
+void TemplateBase::UpdateTransform(bool save) {
+    if ((!select && !save) || !dataBase) return;
+    RectTransform& rect = rectTransform();
+    dataBase->position = {rect.anchoredPosition().x, rect.anchoredPosition().y};
+    float worldZ = 0;
+    for (const Node* n = node(); n; n = n->parent()) worldZ += n->rectTransform().localEulerAngles().z;
+    worldZ = std::fmod(worldZ, 360.0f);
+    dataBase->rotation = worldZ < 0 ? worldZ + 360.0f : worldZ;
+    dataBase->width = rect.sizeDelta().x;
+    dataBase->height = rect.sizeDelta().y;
+    dataBase->layer = node()->GetSiblingIndex();
+    if (Node* inner = body.get()) {
+        Vec3 scale = inner->rectTransform().localScale();
+        Vec3 euler = inner->rectTransform().localEulerAngles();
+        dataBase->localScale = {scale.x, scale.y, scale.z};
+        dataBase->localRotation = {euler.x, euler.y, euler.z};
+    }
+}
+
+void TemplateBase::WriteLayer() {
+    if (dataBase) dataBase->layer = node()->GetSiblingIndex();
+}
+
+void TemplateBase::SetSelect() {
+    if (select) return;
+    select = true;
+    if (Node* frame = border.get()) frame->SetActive(true);
+    UIMessage::OnSelectTemplateBase.Raise(this);
+    NotepadManager::currentSelect = this;
+    NotepadManager::Instance()->SetScroll(false);
+}
+
+void TemplateBase::CancleSelect() {
+    select = false;
+    if (Node* frame = border.get()) frame->SetActive(false);
+    if (NotepadManager::currentSelect == this) NotepadManager::currentSelect = nullptr;
+}
+
+void TemplateBase::ClearSelect() {
+    CancleSelect();
+}
+
+void TemplateBase::OnSetSelect(TemplateBase* other) {
+    if (other != this) CancleSelect();
+}
+
+void TemplateBase::Delete() {
+    CancleSelect();
+    rectTransform().SetLocalPosition({0, 0, 0});
+    rectTransform().SetLocalEulerAngles({0, 0, 0});
+    node()->SetActive(false);
+}
+
+void TemplateBase::FlipHorizontally() {
+    Node* inner = body.get();
+    if (!inner) return;
+    Vec3 scale = inner->rectTransform().localScale();
+    inner->rectTransform().SetLocalScale({-scale.x, scale.y, scale.z});
+}
+
+void TemplateBase::Rotate90Degrees() {
+    Node* inner = body.get();
+    if (!inner) return;
+    Vec3 euler = inner->rectTransform().localEulerAngles();
+    inner->rectTransform().SetLocalEulerAngles({euler.x, euler.y, euler.z - 90.0f});
+}
+
+void TemplateBase::CopyTemplate(NotepadDataBase& copy, const NotepadDataBase& source) {
+    copy.position = {source.position.x + COPY_OFFSET, source.position.y - COPY_OFFSET};
+    copy.width = source.width;
+    copy.height = source.height;
+    copy.rotation = source.rotation;
+    copy.layer = source.layer;
+    copy.localScale = source.localScale;
+    copy.localRotation = source.localRotation;
+}
+
+bool TemplateBase::PointInCanvas() {
+    const Input& input = Runtime::Current().input();
+    bool held = input.GetMouseButton() || input.touchCount() > 0;
+    if (held) {
+        Vec2 at = input.touchCount() > 0 ? input.touches().front().position : input.mousePosition();
+        opsType = OpsType::OutRange;
+        for (const RaycastResult& hit : EventSystem::current().RaycastAll(at)) {
+            if (hit.tag == TAG_BACKGROUND) {
+                opsType = OpsType::InCanvas;
+            } else if (hit.tag == TAG_STOP) {
+                opsType = OpsType::StopByUI;
+                break;
+            }
+        }
+    }
+    return opsType == OpsType::InCanvas;
+}
+
+void TemplateBase::ApplyPlacement(const NotepadDataBase& record) {
+    RectTransform& rect = rectTransform();
+    rect.SetAnchoredPosition({record.position.x, record.position.y});
+    rect.SetLocalEulerAngles({0, 0, record.rotation});
+    if (record.width > 0 && record.height > 0) SetSize(record.width, record.height);
+    if (Node* inner = body.get()) {
+        inner->rectTransform().SetLocalScale({record.localScale.x, record.localScale.y, record.localScale.z});
+        inner->rectTransform().SetLocalEulerAngles(
+            {record.localRotation.x, record.localRotation.y, record.localRotation.z});
+    }
+}
+
+void TemplateBase::SetSize(float width, float height) {
+    rectTransform().SetSizeDelta({width, height});
+}
