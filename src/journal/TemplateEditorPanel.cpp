@@ -361,7 +361,8 @@ void TemplateEditorPanel::UpdatePage() {
 }
 
 void TemplateEditorPanel::UpdateBgSprite() {
-    float width = scrollRect ? scrollRect->rectTransform().sizeDelta().x : 1080.0f;
+    // The scroll area stretches with the screen: its own rectangle, not its size delta, is its width.
+    float width = scrollRect ? scrollRect->rectTransform().rect().width : 1080.0f;
     for (auto& tile : bgImageList) {
         if (!tile) continue;
         tile->SetSprite(bgSprite);

@@ -120,6 +120,9 @@ TEST_F(TemplateEditorPanelTest, HalfPagesSetTheHeightSeparatorsAndTiles) {
             if (line->activeSelf()) shown.push_back(line->rectTransform().anchoredPosition().y);
         EXPECT_EQ(shown, c.separators);
         EXPECT_EQ(ShownViews(editor->bgImageList), c.tiles);
+        for (const auto& tile : editor->bgImageList)  // the paper spans the stretched page
+            EXPECT_FLOAT_EQ(tile->rectTransform().rect().width,
+                            editor->scrollRect->rectTransform().rect().width);
         EXPECT_FLOAT_EQ(editor->CenterPosition(), 0);
     }
 }
