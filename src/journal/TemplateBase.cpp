@@ -39,8 +39,19 @@ void TemplateBase::Awake() {
     bind(selectButton, &TemplateBase::SetSelect);
     bind(deleteButton, &TemplateBase::Delete);
     bind(copyButton, &TemplateBase::Copy);
-    bind(flipButton, &TemplateBase::FlipHorizontally);
-    bind(turnButton, &TemplateBase::Rotate90Degrees);
+    bind(flipButton, &TemplateBase::MirrorAndKeep);
+    bind(turnButton, &TemplateBase::TurnAndKeep);
+}
+
+// A mirror or a turn is no gesture, so nothing else would write it back before a save.
+void TemplateBase::MirrorAndKeep() {
+    FlipHorizontally();
+    UpdateTransform(false);
+}
+
+void TemplateBase::TurnAndKeep() {
+    Rotate90Degrees();
+    UpdateTransform(false);
 }
 
 void TemplateBase::addLister() {
@@ -106,7 +117,12 @@ void TemplateBase::UpdateTransform(bool save) {
         Vec3 scale = inner->rectTransform().localScale();
         Vec3 euler = inner->rectTransform().localEulerAngles();
         dataBase->localScale = {scale.x, scale.y, scale.z};
-        dataBase->localRotation = {euler.x, euler.y, euler.z};
+        // Stored as Euler angles in [0, 360), however many quarter turns the body took.
+        auto wrap = [](float degrees) {
+            float d = std::fmod(degrees, 360.0f);
+            return d < 0 ? d + 360.0f : d;
+        };
+        dataBase->localRotation = {wrap(euler.x), wrap(euler.y), wrap(euler.z)};
     }
 }
 

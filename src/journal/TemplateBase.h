@@ -78,6 +78,9 @@ protected:
     void SetSize(float width, float height);
 
 private:
+    // The mirror and turn buttons: the change reaches the record at once.
+    void MirrorAndKeep();
+    void TurnAndKeep();
     void addLister();
     // Typing into a field must not move or delete the selected element.
     static bool TextInputHasFocus();

@@ -168,6 +168,34 @@ TEST_F(TemplateEditorPanelTest, StoredLayersStackTheViewsAndLayerButtonsReachThe
     EXPECT_EQ(saved->tagsDatas[1]->layer, 2);
 }
 
+TEST_F(TemplateEditorPanelTest, AMovedMirroredAndTurnedStickerIsStoredAsShown) {
+    auto page = StoredPage({5});
+    TemplateEditorPanel* editor = OpenStored(page);
+    TemplateTags* sticker = editor->TagsList[0].get();
+    sticker->SetSelect();
+    sticker->rectTransform().SetAnchoredPosition({120, -640});
+    sticker->OnDragComplete();  // the end of the move gesture
+    Tap(sticker->flipButton);
+    Tap(sticker->turnButton);
+
+    editor->OpenSavePanel();
+    editor->SaveNote();
+    Step(4);
+    auto saved = PageInFile(page->id);
+    ASSERT_TRUE(saved);
+    const auto& record = *saved->tagsDatas[0];
+    EXPECT_FLOAT_EQ(record.position.x, 120);
+    EXPECT_FLOAT_EQ(record.position.y, -640);
+    EXPECT_FLOAT_EQ(record.localScale.x, -1);
+    EXPECT_FLOAT_EQ(record.localRotation.z, 270);  // a quarter turn clockwise, as an Euler angle
+
+    TemplateEditorPanel* reopened = OpenStored(saved);
+    Node* body = reopened->TagsList[0]->body.get();
+    ASSERT_TRUE(body);
+    EXPECT_FLOAT_EQ(body->rectTransform().localScale().x, -1);
+    EXPECT_FLOAT_EQ(reopened->TagsList[0]->rectTransform().anchoredPosition().x, 120);
+}
+
 TEST_F(TemplateEditorPanelTest, SavingANewPageWithoutANameUsesThePlaceholderOnceEvenWhenTappedTwice) {
     for (int i = 0; i < 4; ++i) book->AddNotepad(std::make_shared<UserNotepadData>());
     TemplateEditorPanel* editor = OpenNew();
