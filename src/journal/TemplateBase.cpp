@@ -102,14 +102,21 @@ void TemplateBase::OnDragComplete() {
     UpdateTransform(false);
 }
 
+namespace {
+// An angle as an Euler angle reads it: in [0, 360).
+float WrapDegrees(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    return d < 0 ? d + 360.0f : d;
+}
+}  // namespace
+
 void TemplateBase::UpdateTransform(bool save) {
     if ((!select && !save) || !dataBase) return;
     RectTransform& rect = rectTransform();
     dataBase->position = {rect.anchoredPosition().x, rect.anchoredPosition().y};
     float worldZ = 0;
     for (const Node* n = node(); n; n = n->parent()) worldZ += n->rectTransform().localEulerAngles().z;
-    worldZ = std::fmod(worldZ, 360.0f);
-    dataBase->rotation = worldZ < 0 ? worldZ + 360.0f : worldZ;
+    dataBase->rotation = WrapDegrees(worldZ);
     dataBase->width = rect.sizeDelta().x;
     dataBase->height = rect.sizeDelta().y;
     dataBase->layer = node()->GetSiblingIndex();
@@ -117,12 +124,8 @@ void TemplateBase::UpdateTransform(bool save) {
         Vec3 scale = inner->rectTransform().localScale();
         Vec3 euler = inner->rectTransform().localEulerAngles();
         dataBase->localScale = {scale.x, scale.y, scale.z};
-        // Stored as Euler angles in [0, 360), however many quarter turns the body took.
-        auto wrap = [](float degrees) {
-            float d = std::fmod(degrees, 360.0f);
-            return d < 0 ? d + 360.0f : d;
-        };
-        dataBase->localRotation = {wrap(euler.x), wrap(euler.y), wrap(euler.z)};
+        // Stored as Euler angles, however many quarter turns the body took.
+        dataBase->localRotation = {WrapDegrees(euler.x), WrapDegrees(euler.y), WrapDegrees(euler.z)};
     }
 }
 
