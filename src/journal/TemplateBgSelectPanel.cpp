@@ -23,10 +23,6 @@ void TemplateBgSelectPanel::OnCreated() {
     ClickBinding::Bind(btnClose, this, &TemplateBgSelectPanel::ClosePanel);
 }
 
-void TemplateBgSelectPanel::Init() {
-    UpdateBackgrond();
-}
-
 void TemplateBgSelectPanel::UpdateBackgrond() {
     dataList = UserInfoManager::Instance()->UserNoteBgs();
     PickerList::Show(content.get(), itemList, dataList,

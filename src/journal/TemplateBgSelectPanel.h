@@ -22,8 +22,7 @@ public:
     std::vector<std::shared_ptr<DataNoteBg>> dataList;
     platform::Ref<platform::Button> btnClose;
 
-    // Lists at every showing as well, so a picker shown without the editor's call is never empty.
-    void Init() override;
+    // The editor's background button shows the picker, then lists the owned backgrounds.
     void UpdateBackgrond();
 
     void VisitFields(platform::FieldVisitor& v) override;

@@ -13,6 +13,7 @@
 #include "framework/UIMessage.h"
 #include "journal/NotepadManager.h"
 #include "journal/PageCapture.h"
+#include "journal/TemplateBgSelectPanel.h"
 #include "journal/TemplateImage.h"
 #include "journal/TemplateTags.h"
 #include "journal/TemplateText.h"
@@ -503,7 +504,7 @@ void TemplateEditorPanel::PictureButton() {
 
 void TemplateEditorPanel::BackgroundButton() {
     BeginTool();
-    UIManager::Instance()->ShowSubPanel("TemplateBgSelectPanel");
+    if (auto* picker = UIManager::ShowPanel<TemplateBgSelectPanel>()) picker->UpdateBackgrond();
 }
 
 void TemplateEditorPanel::TextButton() {

@@ -6,6 +6,7 @@
 #include "data/DataNoteBg.h"
 #include "journal/TemplateBgItem.h"
 #include "journal/TemplateBgSelectPanel.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -20,11 +21,13 @@ protected:
         AddSprite("background", TemplateBgItem::NOTHING_BACKGROUND);
         AddSprite("Notepad_LevelFrame", "Pic_CoverLevel_SR");
         page = notes->CreateNote();
-        OpenEditor();
-        picker = UIManager::ShowPanel<TemplateBgSelectPanel>();
-        ASSERT_NE(picker, nullptr);
-        picker->UpdateBackgrond();
+        TemplateEditorPanel* editor = OpenEditor();
+        editor->Create(page);
+        Step();
+        Tap(editor->backgroundButton);  // shows the picker and has it list the owned backgrounds
         Step(30);
+        picker = UIManager::GetUIPanel<TemplateBgSelectPanel>(true);
+        ASSERT_NE(picker, nullptr);
     }
     TemplateBgItem* Item(int i) const {
         platform::Node* node = picker->node()->Find("Body/Sheet/List/Content/Item" + std::to_string(i));
