@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/RectTransform.h"
 #include "platform/core/Ref.h"
-#include "platform/ui/RectTransform.h"
 
 namespace platform {
 
