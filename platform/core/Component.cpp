@@ -2,7 +2,6 @@
 
 #include "platform/core/Node.h"
 #include "platform/core/Runtime.h"
-#include "platform/routine/RoutineScheduler.h"
 
 namespace platform {
 
@@ -50,7 +49,6 @@ void Component::RunDisable() {
     if (!m_live) return;
     m_live = false;
     Runtime::Current().UnregisterLive(this);
-    if (auto* scheduler = Runtime::Current().FindService<RoutineScheduler>()) scheduler->StopAll(this);
     OnDisable();
 }
 
@@ -64,41 +62,8 @@ void Component::RunDestroy() {
     if (m_destroyed) return;
     RunDisable();
     m_destroyed = true;
-    if (auto* scheduler = Runtime::Current().FindService<RoutineScheduler>()) scheduler->ForgetOwner(this);
+    Runtime::Current().ComponentDestroyed(*this);
     if (m_awoken) OnDestroy();
-}
-
-RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
-    return Runtime::Current().Service<RoutineScheduler>().Start(this, std::move(routine), std::move(name));
-}
-
-void Component::StopRoutine(RoutineHandle routine) {
-    if (auto* s = Runtime::Current().FindService<RoutineScheduler>()) s->Stop(routine);
-}
-
-void Component::StopRoutine(std::string_view name) {
-    if (auto* s = Runtime::Current().FindService<RoutineScheduler>()) s->Stop(this, name);
-}
-
-void Component::StopAllRoutines() {
-    if (auto* s = Runtime::Current().FindService<RoutineScheduler>()) s->StopAll(this);
-}
-
-void Component::Invoke(std::string name, float delay, std::function<void()> action) {
-    Runtime::Current().Service<RoutineScheduler>().Invoke(this, std::move(name), delay, std::move(action));
-}
-
-void Component::CancelInvoke(std::string_view name) {
-    if (auto* s = Runtime::Current().FindService<RoutineScheduler>()) s->CancelInvoke(this, name);
-}
-
-void Component::CancelInvoke() {
-    if (auto* s = Runtime::Current().FindService<RoutineScheduler>()) s->CancelInvoke(this, {});
-}
-
-bool Component::IsInvoking(std::string_view name) const {
-    auto* s = Runtime::Current().FindService<RoutineScheduler>();
-    return s && s->IsInvoking(this, name);
 }
 
 }  // namespace platform

@@ -48,6 +48,7 @@ public:
     virtual void VisitFields(FieldVisitor&) {}
 
     // --- routines and delayed calls owned by this component -----------------------------------
+    // Defined with the RoutineScheduler (platform/routine), which ends them with their owner.
     // Starts `routine` now: it runs up to its first wait before this returns.
     RoutineHandle StartRoutine(Routine routine, std::string name = {});
     void StopRoutine(RoutineHandle routine);

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentWatcher.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThread.h"
 #include "platform/core/Node.h"
@@ -109,9 +110,23 @@ void Runtime::UnregisterLive(Component* component) {
         auto locked = w.lock();
         if (locked.get() == component) {
             w.reset();
-            return;
+            break;
         }
     }
+    // By index: ending a routine may start a service that watches too.
+    for (size_t i = 0; i < m_watchers.size(); ++i) m_watchers[i]->OnComponentDisabled(*component);
+}
+
+void Runtime::ComponentDestroyed(const Component& component) {
+    for (size_t i = 0; i < m_watchers.size(); ++i) m_watchers[i]->OnComponentDestroyed(component);
+}
+
+void Runtime::AddComponentWatcher(ComponentWatcher& watcher) {
+    m_watchers.push_back(&watcher);
+}
+
+void Runtime::RemoveComponentWatcher(ComponentWatcher& watcher) {
+    std::erase(m_watchers, &watcher);
 }
 
 void Runtime::RunUpdates() {

@@ -13,6 +13,7 @@
 namespace platform {
 
 class Component;
+class ComponentWatcher;
 class Node;
 
 // The steps of one frame, in order.
@@ -96,9 +97,14 @@ public:
     void RequestQuit() { m_quitRequested = true; }
     bool quitRequested() const { return m_quitRequested; }
 
+    // Watchers are told of every component that is disabled or destroyed, in registration order.
+    void AddComponentWatcher(ComponentWatcher& watcher);
+    void RemoveComponentWatcher(ComponentWatcher& watcher);
+
     // Life-cycle bookkeeping used by Node and Component.
     void RegisterLive(Component* component);
     void UnregisterLive(Component* component);
+    void ComponentDestroyed(const Component& component);
     void ScheduleDestroy(Node* node);
     void ScheduleDestroy(Component* component);
 
@@ -130,6 +136,7 @@ private:
     std::vector<ServiceEntry> m_services;
     std::unordered_map<std::type_index, size_t> m_serviceIndex;
     std::vector<std::weak_ptr<Component>> m_live;
+    std::vector<ComponentWatcher*> m_watchers;
     std::vector<std::weak_ptr<Node>> m_destroyNodes;
     std::vector<std::weak_ptr<Component>> m_destroyComponents;
     Runtime* m_previous{nullptr};

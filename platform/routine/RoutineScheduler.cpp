@@ -39,6 +39,7 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 RoutineScheduler::RoutineScheduler(Runtime& runtime) : m_runtime(runtime) {
+    runtime.AddComponentWatcher(*this);
     m_hookRoutines = runtime.OnPhase(FramePhase::Routines, [this] {
         TickRoutines();
         TickDelayed();
@@ -49,6 +50,7 @@ RoutineScheduler::RoutineScheduler(Runtime& runtime) : m_runtime(runtime) {
 RoutineScheduler::~RoutineScheduler() {
     m_runtime.RemovePhaseHook(m_hookRoutines);
     m_runtime.RemovePhaseHook(m_hookEnd);
+    m_runtime.RemoveComponentWatcher(*this);
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) {
@@ -262,6 +264,50 @@ bool RoutineScheduler::IsInvoking(const Component* owner, std::string_view name)
 void RoutineScheduler::ForgetOwner(const Component* owner) {
     StopAll(owner);
     CancelInvoke(owner, {});
+}
+
+void RoutineScheduler::OnComponentDisabled(const Component& component) {
+    StopAll(&component);
+}
+
+void RoutineScheduler::OnComponentDestroyed(const Component& component) {
+    ForgetOwner(&component);
+}
+
+// --- the routine members of Component: kept with the scheduler they drive, so that core does not
+// depend on routines ---------------------------------------------------------------------------
+
+RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
+    return Runtime::Current().Service<RoutineScheduler>().Start(this, std::move(routine), std::move(name));
+}
+
+void Component::StopRoutine(RoutineHandle routine) {
+    if (auto* s = Runtime::Current().FindService<RoutineScheduler>()) s->Stop(routine);
+}
+
+void Component::StopRoutine(std::string_view name) {
+    if (auto* s = Runtime::Current().FindService<RoutineScheduler>()) s->Stop(this, name);
+}
+
+void Component::StopAllRoutines() {
+    if (auto* s = Runtime::Current().FindService<RoutineScheduler>()) s->StopAll(this);
+}
+
+void Component::Invoke(std::string name, float delay, std::function<void()> action) {
+    Runtime::Current().Service<RoutineScheduler>().Invoke(this, std::move(name), delay, std::move(action));
+}
+
+void Component::CancelInvoke(std::string_view name) {
+    if (auto* s = Runtime::Current().FindService<RoutineScheduler>()) s->CancelInvoke(this, name);
+}
+
+void Component::CancelInvoke() {
+    if (auto* s = Runtime::Current().FindService<RoutineScheduler>()) s->CancelInvoke(this, {});
+}
+
+bool Component::IsInvoking(std::string_view name) const {
+    auto* s = Runtime::Current().FindService<RoutineScheduler>();
+    return s && s->IsInvoking(this, name);
 }
 
 }  // namespace platform

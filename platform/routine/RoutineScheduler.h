@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ComponentWatcher.h"
 #include "platform/routine/Routine.h"
 
 namespace platform {
@@ -18,10 +19,12 @@ class Runtime;
 // (EndOfFrame waits in the EndOfFrame phase, after drawing); delayed calls fire in the Routines
 // phase once their time has come. Both end with their owner: routines when it is disabled or
 // destroyed, delayed calls when it is destroyed.
-class RoutineScheduler {
+class RoutineScheduler : public ComponentWatcher {
 public:
     explicit RoutineScheduler(Runtime& runtime);
-    ~RoutineScheduler();
+    ~RoutineScheduler() override;
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // `owner` may be null for a routine that belongs to nobody.
     RoutineHandle Start(Component* owner, Routine routine, std::string name = {});
@@ -38,6 +41,9 @@ public:
 
     // Drops everything the owner had (it is being destroyed).
     void ForgetOwner(const Component* owner);
+
+    void OnComponentDisabled(const Component& component) override;
+    void OnComponentDestroyed(const Component& component) override;
 
 private:
     struct Entry {

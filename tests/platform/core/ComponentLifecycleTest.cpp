@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ComponentWatcher.h"
 #include "platform/core/HookRecorder.h"
 #include "platform/core/Node.h"
 #include "platform/core/Runtime.h"
@@ -194,6 +195,35 @@ TEST_F(ComponentLifecycleTest, RuntimeShutdownLetsDestroyHooksUseTheScenes) {
     }
     EXPECT_EQ(seen, (Journal{"panel:Awake", "panel:OnEnable", "panel:OnDisable", "panel:OnDestroy",
                              "keeper alive"}));
+}
+
+// Work kept above core (routines, delayed calls) ends before the owner's own hook runs.
+TEST_F(ComponentLifecycleTest, WatchersHearOfDisablingAndDestructionBeforeTheHooks) {
+    struct Watcher : ComponentWatcher {
+        explicit Watcher(Journal& j) : journal(j) {}
+        void OnComponentDisabled(const Component& c) override {
+            journal.push_back("disabled " + static_cast<const HookRecorder&>(c).label());
+        }
+        void OnComponentDestroyed(const Component& c) override {
+            journal.push_back("destroyed " + static_cast<const HookRecorder&>(c).label());
+        }
+        Journal& journal;
+    } watcher{journal};
+    runtime.AddComponentWatcher(watcher);
+    Node* node = Node::New("N");
+    auto* c = node->AddComponent<HookRecorder>(&journal, "c");
+    Take(journal);
+
+    c->SetEnabled(false);
+    EXPECT_EQ(Take(journal), (Journal{"disabled c", "c:OnDisable"}));
+    c->SetEnabled(true);
+    node->DestroyImmediate();
+    EXPECT_EQ(Take(journal),
+              (Journal{"c:OnEnable", "disabled c", "c:OnDisable", "destroyed c", "c:OnDestroy"}));
+
+    runtime.RemoveComponentWatcher(watcher);
+    Node::New("M")->AddComponent<HookRecorder>(&journal, "d")->SetEnabled(false);
+    EXPECT_EQ(Take(journal), (Journal{"d:Awake", "d:OnEnable", "d:OnDisable"}));
 }
 
 }  // namespace
