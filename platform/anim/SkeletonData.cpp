@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/assets/JsonValues.h"
+#include "platform/core/JsonValues.h"
 #include "platform/core/Log.h"
 
 namespace platform {

@@ -8,9 +8,9 @@
 
 #include "platform/anim/SkeletonData.h"
 #include "platform/assets/CatalogueIndex.h"
-#include "platform/assets/JsonValues.h"
 #include "platform/assets/NodeTemplate.h"
 #include "platform/assets/SpriteAtlas.h"
+#include "platform/core/JsonValues.h"
 #include "platform/core/Log.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/TextEngine.h"

@@ -1,6 +1,6 @@
 #include "platform/assets/NodeTemplate.h"
 
-#include "platform/assets/JsonValues.h"
+#include "platform/core/JsonValues.h"
 #include "platform/core/Log.h"
 
 namespace platform {

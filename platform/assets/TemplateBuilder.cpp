@@ -6,8 +6,8 @@
 
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/JsonFieldReader.h"
-#include "platform/assets/JsonValues.h"
 #include "platform/assets/NodeTemplate.h"
+#include "platform/core/JsonValues.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Runtime.h"

@@ -98,6 +98,16 @@ struct Rect {
     static constexpr Rect MinMax(Vec2 lo, Vec2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
 };
 
+// Insets from a rectangle's sides (a sprite's slicing borders, in texels): left, bottom, right, top.
+struct Borders {
+    float left{0};
+    float bottom{0};
+    float right{0};
+    float top{0};
+    bool any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+    bool operator==(const Borders&) const = default;
+};
+
 // A 2D affine map: p' = (a*x + c*y + tx, b*x + d*y + ty).
 struct Affine2D {
     float a{1};

@@ -8,16 +8,6 @@
 
 namespace platform {
 
-// Slicing borders in texels: left, bottom, right, top.
-struct Borders {
-    float left{0};
-    float bottom{0};
-    float right{0};
-    float top{0};
-    bool any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
-    bool operator==(const Borders&) const = default;
-};
-
 // A rectangle of a texture (texels, bottom-left origin) with a pivot (fractions of the rectangle).
 struct Sprite {
     std::string name;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonData.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/ComponentRegistry.h"
@@ -14,6 +13,7 @@
 #include "platform/render/TextStyle.h"
 #include "platform/routine/Routine.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/SkeletonAnimation.h"
 
 namespace platform {
 namespace {

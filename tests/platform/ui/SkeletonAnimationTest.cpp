@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Painter.h"
+#include "platform/ui/SkeletonAnimation.h"
 
 namespace platform {
 namespace {

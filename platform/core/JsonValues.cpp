@@ -1,4 +1,4 @@
-#include "platform/assets/JsonValues.h"
+#include "platform/core/JsonValues.h"
 
 #include <nlohmann/json.hpp>
 

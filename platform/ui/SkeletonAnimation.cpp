@@ -1,4 +1,4 @@
-#include "platform/anim/SkeletonAnimation.h"
+#include "platform/ui/SkeletonAnimation.h"
 
 #include "platform/assets/FieldVisitor.h"
 #include "platform/core/Runtime.h"

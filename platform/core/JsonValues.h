@@ -7,7 +7,6 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Math.h"
-#include "platform/render/Sprite.h"
 
 namespace platform {
 
