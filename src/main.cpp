@@ -3,6 +3,6 @@
 
 int main(int argc, char** argv) {
     return platform::HostLauncher::Run(
-        argc, argv,
+        argc, argv, Bootstrap::HostDefaults(),
         [](platform::Runtime& runtime, const platform::HostOptions&) { return Bootstrap::Start(runtime); });
 }

@@ -41,8 +41,9 @@ bool TakesValue(std::string_view name) {
 
 }  // namespace
 
-std::optional<HostOptions> CommandLine::Parse(std::span<const std::string_view> args, std::string& error) {
-    HostOptions options;
+std::optional<HostOptions> CommandLine::Parse(std::span<const std::string_view> args, std::string& error,
+                                              HostOptions base) {
+    HostOptions options = std::move(base);
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
         if (arg == "--headless") {
@@ -75,10 +76,11 @@ std::optional<HostOptions> CommandLine::Parse(std::span<const std::string_view> 
     return options;
 }
 
-std::optional<HostOptions> CommandLine::Parse(int argc, const char* const* argv, std::string& error) {
+std::optional<HostOptions> CommandLine::Parse(int argc, const char* const* argv, std::string& error,
+                                              HostOptions base) {
     std::vector<std::string_view> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-    return Parse(args, error);
+    return Parse(args, error, std::move(base));
 }
 
 std::string CommandLine::Usage() {

@@ -14,9 +14,11 @@ namespace platform {
 // argument or after '='.
 class CommandLine {
 public:
-    // The options, or nullopt with `error` naming the faulty argument.
-    static std::optional<HostOptions> Parse(std::span<const std::string_view> args, std::string& error);
-    static std::optional<HostOptions> Parse(int argc, const char* const* argv, std::string& error);
+    // `base` with what the arguments set, or nullopt with `error` naming the faulty argument.
+    static std::optional<HostOptions> Parse(std::span<const std::string_view> args, std::string& error,
+                                            HostOptions base = {});
+    static std::optional<HostOptions> Parse(int argc, const char* const* argv, std::string& error,
+                                            HostOptions base = {});
     static std::string Usage();
 };
 

@@ -11,6 +11,7 @@ namespace platform {
 void HostEnvironment::Install(const HostOptions& options, Runtime& runtime) {
     // Scenes come from the shipped assets; the catalogue reads its index when first asked.
     runtime.Service<AssetCatalogue>().InstallSceneBuilder();
+    Application::SetIdentity(options.identifier, options.dataFolderName);
     if (options.seed) Random::InitState(*options.seed);
     if (options.clock) Clock::Set(*options.clock, Clock::Flow::WithRuntime);
     if (!options.dataDir.empty()) Application::SetDataPath(options.dataDir);

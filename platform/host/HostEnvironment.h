@@ -7,9 +7,9 @@ namespace platform {
 
 class Runtime;
 
-// Applies what the command line fixes for a run, the same for every host: the random seed, the
-// wall clock (running on with the runtime's time), the data folder and language of the services,
-// and scenes built from the shipped assets.
+// Applies what the options fix for a run, the same for every host: the application's identity,
+// the random seed, the wall clock (running on with the runtime's time), the data folder and
+// language of the services, and scenes built from the shipped assets.
 class HostEnvironment {
 public:
     static void Install(const HostOptions& options, Runtime& runtime);

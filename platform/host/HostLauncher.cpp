@@ -15,9 +15,9 @@
 
 namespace platform {
 
-int HostLauncher::Run(int argc, const char* const* argv, const Setup& setup) {
+int HostLauncher::Run(int argc, const char* const* argv, const HostOptions& application, const Setup& setup) {
     std::string error;
-    auto options = CommandLine::Parse(argc, argv, error);
+    auto options = CommandLine::Parse(argc, argv, error, application);
     if (!options) {
         std::fprintf(stderr, "app: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
         return kUsage;
@@ -50,7 +50,7 @@ int HostLauncher::Run(const HostOptions& options, const Setup& setup) {
         host = std::make_unique<HeadlessHost>(runtime, options.step);
     } else {
         auto window = std::make_unique<WindowHost>(runtime);
-        if (!window->Open("pawjournal")) return kFailed;
+        if (!window->Open(options.windowTitle)) return kFailed;
         host = std::move(window);
     }
     if (!setup(runtime, options)) {

@@ -18,7 +18,8 @@ public:
 
     enum ExitCode { kOk = 0, kFailed = 1, kUsage = 2 };
 
-    static int Run(int argc, const char* const* argv, const Setup& setup);
+    // `application`: the options the application sets (its identity); the command line adds the rest.
+    static int Run(int argc, const char* const* argv, const HostOptions& application, const Setup& setup);
     static int Run(const HostOptions& options, const Setup& setup);
 };
 

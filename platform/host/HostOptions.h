@@ -8,8 +8,13 @@
 
 namespace platform {
 
-// What the command line asks of a run.
+// What the application and the command line ask of a run.
 struct HostOptions {
+    // Set by the application before the command line is read; no argument changes them.
+    std::string identifier;
+    std::string dataFolderName;
+    std::string windowTitle;
+
     bool headless{false};
     bool help{false};
     std::string scriptPath;

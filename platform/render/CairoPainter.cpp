@@ -281,7 +281,7 @@ void CairoPainter::DrawTriangles(const Texture2D* texture, std::span<const Verte
             cmd.vertexColors = std::move(colors);
         }
     }
-    // Strokes on a page stay put for many frames: keep a picture of them.
+    // Strokes usually stay put for many frames: keep a picture of them.
     PictureCache::Look look;
     int64_t wholeX = INT64_MAX, wholeY = INT64_MAX;
     for (const DevicePoint& p : cmd.points) {

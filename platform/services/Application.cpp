@@ -17,6 +17,8 @@ namespace {
 
 struct State {
     std::mutex mutex;
+    std::string identifier;
+    std::string folderName;
     std::string dataPath;
     std::string createdPath;
     std::optional<SystemLanguage> language;
@@ -32,8 +34,9 @@ std::string Environment(const char* name) {
     return value ? value : "";
 }
 
-std::string DefaultDataPath() {
-    std::string folder(Application::kFolderName);
+// Called with the state locked.
+std::string DefaultDataPath(const State& s) {
+    std::string folder = s.folderName.empty() ? std::string(Application::kDefaultFolderName) : s.folderName;
     std::string xdg = Environment("XDG_DATA_HOME");
     // The base directory rules ignore relative values.
     if (!xdg.empty() && xdg.front() == '/') return xdg + "/" + folder;
@@ -63,10 +66,23 @@ SystemLanguage ChineseVariant(std::string_view rest) {
 
 }  // namespace
 
+void Application::SetIdentity(std::string identifier, std::string folderName) {
+    auto& s = GetState();
+    std::lock_guard lock(s.mutex);
+    s.identifier = std::move(identifier);
+    s.folderName = std::move(folderName);
+}
+
+std::string Application::identifier() {
+    auto& s = GetState();
+    std::lock_guard lock(s.mutex);
+    return s.identifier;
+}
+
 std::string Application::persistentDataPath() {
     auto& s = GetState();
     std::lock_guard lock(s.mutex);
-    std::string path = s.dataPath.empty() ? DefaultDataPath() : s.dataPath;
+    std::string path = s.dataPath.empty() ? DefaultDataPath(s) : s.dataPath;
     if (s.createdPath != path) {
         std::error_code ec;
         std::filesystem::create_directories(path, ec);

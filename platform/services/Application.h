@@ -59,13 +59,15 @@ enum class SystemLanguage {
 // The process as the phone sees it: identity, data folder, build kind, platform and language.
 class Application {
 public:
-    static constexpr std::string_view kIdentifier{"com.zorvic.pawjournal"};
-    static constexpr std::string_view kFolderName{"pawjournal"};
+    // The data folder's name until the application names its own.
+    static constexpr std::string_view kDefaultFolderName{"app"};
 
-    static std::string_view identifier() { return kIdentifier; }
+    // Who the application is; its start-up hands this over through the host's options.
+    static void SetIdentity(std::string identifier, std::string folderName);
+    static std::string identifier();
 
-    // Where the application keeps its files; created when missing. `$XDG_DATA_HOME/pawjournal`, else
-    // `~/.local/share/pawjournal`, unless SetDataPath chose another folder.
+    // Where the application keeps its files; created when missing. `$XDG_DATA_HOME/<folder name>`,
+    // else `~/.local/share/<folder name>`, unless SetDataPath chose another folder.
     static std::string persistentDataPath();
     // `persistentDataPath()/name`.
     static std::string DataFile(std::string_view name);

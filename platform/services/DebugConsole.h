@@ -11,7 +11,7 @@ namespace platform {
 
 class Runtime;
 
-// Developer switches the application registers (grant coins, skip a day, toggle a cheat...). Only
+// Developer switches the application registers (actions, on/off switches, numbers). Only
 // debug builds have them: in a release build every call does nothing and nothing is listed.
 class DebugConsole {
 public:
@@ -42,7 +42,7 @@ public:
     bool isOpen() const { return m_open; }
     std::function<void(bool open)> onOpenChanged;
 
-    // One line per option: "Add coins", "Free shop: on", "Speed: 1.5 (0..3)".
+    // One line per option: "Reset", "Show bounds: on", "Speed: 1.5 (0..3)".
     std::vector<std::string> Lines() const;
 
 private:

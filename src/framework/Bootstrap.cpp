@@ -8,6 +8,14 @@
 
 using namespace platform;
 
+HostOptions Bootstrap::HostDefaults() {
+    HostOptions options;
+    options.identifier = "com.zorvic.pawjournal";
+    options.dataFolderName = "pawjournal";
+    options.windowTitle = "pawjournal";
+    return options;
+}
+
 bool Bootstrap::Start(Runtime& runtime) {
     auto& catalogue = runtime.Service<AssetCatalogue>();
     catalogue.InstallSceneBuilder();

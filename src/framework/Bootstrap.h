@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/host/HostOptions.h"
+
 namespace platform {
 class Runtime;
 }
@@ -8,5 +10,7 @@ class Runtime;
 // scene, where start-up takes over.
 class Bootstrap {
 public:
+    // Who the application is, for the host: its identifier, data folder and window title.
+    static platform::HostOptions HostDefaults();
     static bool Start(platform::Runtime& runtime);
 };

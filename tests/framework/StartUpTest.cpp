@@ -29,6 +29,14 @@ protected:
     }
 };
 
+TEST(StartUpIdentity, TheHostKnowsTheApplicationByItsIdentifierFolderAndTitle) {
+    platform::HostOptions options = Bootstrap::HostDefaults();
+    EXPECT_EQ(options.identifier, "com.zorvic.pawjournal");
+    EXPECT_EQ(options.identifier.find("ota"), std::string::npos) << "release builds are not in debug mode";
+    EXPECT_EQ(options.dataFolderName, "pawjournal");
+    EXPECT_EQ(options.windowTitle, "pawjournal");
+}
+
 TEST_F(StartUpTest, TheBarTakesFourSecondsAndManagersStartTheFrameAfterItIsFull) {
     ConfigManager::dataAwards = {};
     ASSERT_TRUE(Bootstrap::Start(*runtime));

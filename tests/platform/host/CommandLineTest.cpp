@@ -40,6 +40,24 @@ TEST(HostCommandLine, ReadsEveryOptionInBothForms) {
     EXPECT_DOUBLE_EQ(options->step, 0.02);
 }
 
+TEST(HostCommandLine, ArgumentsAddToTheApplicationsOwnOptions) {
+    HostOptions application;
+    application.identifier = "org.example.viewer";
+    application.dataFolderName = "viewer";
+    application.windowTitle = "Viewer";
+    application.step = 0.5;
+    std::string error;
+    std::vector<std::string_view> args{"--headless", "--data-dir", "out/data"};
+    auto options = CommandLine::Parse(args, error, application);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->identifier, "org.example.viewer");
+    EXPECT_EQ(options->dataFolderName, "viewer");
+    EXPECT_EQ(options->windowTitle, "Viewer");
+    EXPECT_DOUBLE_EQ(options->step, 0.5);
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->dataDir, "out/data");
+}
+
 TEST(HostCommandLine, RejectsBadArgumentsNamingThem) {
     struct Case {
         std::vector<std::string_view> args;

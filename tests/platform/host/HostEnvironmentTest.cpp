@@ -17,6 +17,7 @@ protected:
     void TearDown() override {
         Clock::UseSystem();
         Application::SetDataPath("");
+        Application::SetIdentity("", "");
         Application::SetSystemLanguage(std::nullopt);
         std::filesystem::remove_all(m_dataDir);
     }
@@ -32,6 +33,7 @@ TEST_F(HostEnvironmentTest, CommandLineFixesSeedClockFolderAndLanguage) {
     options.dataDir = m_dataDir;
     options.language = "zh-TW";
     options.shotsDir = "shots";
+    options.identifier = "org.example.viewer";
 
     HostEnvironment::Install(options, m_runtime);
     std::vector<int> first;
@@ -44,6 +46,7 @@ TEST_F(HostEnvironmentTest, CommandLineFixesSeedClockFolderAndLanguage) {
     EXPECT_EQ(Clock::Now(), DateTime::Make(2024, 7, 1)) << "the set clock runs on with the frames";
     EXPECT_EQ(Application::systemLanguage(), SystemLanguage::ChineseTraditional);
     EXPECT_EQ(Application::persistentDataPath(), m_dataDir);
+    EXPECT_EQ(Application::identifier(), "org.example.viewer");
 
     ScriptSettings settings = HostEnvironment::Settings(options);
     EXPECT_EQ(settings.dataDir, m_dataDir);

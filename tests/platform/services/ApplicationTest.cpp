@@ -36,6 +36,7 @@ protected:
                 ::unsetenv(name.c_str());
         Application::SetSystemLanguage(std::nullopt);
         Application::SetDataPath("");
+        Application::SetIdentity("", "");
     }
 
     test::TempFolder dir;
@@ -45,8 +46,9 @@ private:
 };
 
 TEST_F(ApplicationTest, IdentityAndBuild) {
-    EXPECT_EQ(Application::identifier(), "com.zorvic.pawjournal");
-    EXPECT_EQ(Application::identifier().find("ota"), std::string_view::npos);
+    EXPECT_EQ(Application::identifier(), "");
+    Application::SetIdentity("org.example.viewer", "viewer");
+    EXPECT_EQ(Application::identifier(), "org.example.viewer");
     EXPECT_EQ(Application::platform(), PlatformKind::Desktop);
 #ifdef APP_DEBUG_BUILD
     EXPECT_TRUE(Application::isDebugBuild());
@@ -57,14 +59,16 @@ TEST_F(ApplicationTest, IdentityAndBuild) {
 
 TEST_F(ApplicationTest, DataFolderFollowsTheBaseDirectoriesAndIsCreated) {
     SetEnv("XDG_DATA_HOME", dir.File("xdg").c_str());
-    EXPECT_EQ(Application::persistentDataPath(), dir.File("xdg/pawjournal"));
-    EXPECT_TRUE(std::filesystem::is_directory(dir.File("xdg/pawjournal")));
+    EXPECT_EQ(Application::persistentDataPath(), dir.File("xdg/app")) << "before the application names it";
+    Application::SetIdentity("org.example.viewer", "viewer");
+    EXPECT_EQ(Application::persistentDataPath(), dir.File("xdg/viewer"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("xdg/viewer")));
 
     // A relative XDG_DATA_HOME is invalid and ignored.
     SetEnv("XDG_DATA_HOME", "relative/path");
     SetEnv("HOME", dir.File("home").c_str());
-    EXPECT_EQ(Application::persistentDataPath(), dir.File("home/.local/share/pawjournal"));
-    EXPECT_TRUE(std::filesystem::is_directory(dir.File("home/.local/share/pawjournal")));
+    EXPECT_EQ(Application::persistentDataPath(), dir.File("home/.local/share/viewer"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("home/.local/share/viewer")));
 
     Application::SetDataPath(dir.File("chosen/"));
     EXPECT_EQ(Application::persistentDataPath(), dir.File("chosen"));
