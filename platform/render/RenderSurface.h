@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class SurfaceBackend;
+
 struct RectInt {
     int x{0};
     int y{0};
@@ -18,7 +20,8 @@ struct RectInt {
 };
 
 // An offscreen picture that painters draw into: the screen's frame buffer, a render target or a
-// capture. Pixels are kept by the drawing backend; read them back with ReadPixels.
+// capture. Pixels are kept by the drawing backend (RenderBackend); read them back with ReadPixels.
+// Without a backend the surface stays empty.
 class RenderSurface {
 public:
     RenderSurface(int width, int height);
@@ -46,11 +49,8 @@ public:
     const uint8_t* pixels() const;
     int stride() const;
 
-    struct Impl;
-    Impl& impl() { return *m_impl; }
-
 private:
-    std::unique_ptr<Impl> m_impl;
+    std::unique_ptr<SurfaceBackend> m_pixels;  // null without a drawing backend
 };
 
 }  // namespace platform

@@ -9,8 +9,9 @@
 
 namespace platform {
 
-// Text measurement shared by layout, input fields and drawing. Coordinates of carets and hits
-// are relative to the upper-left corner of the laid-out block, y down, in canvas units.
+// Text measurement shared by layout and input fields, by the drawing backend's TextShaper (nothing
+// is measured without one). Coordinates of carets and hits are relative to the upper-left corner of
+// the laid-out block, y down, in canvas units.
 class TextEngine {
 public:
     // Size of the laid-out text; `maxWidth` <= 0 lays out without wrapping.
@@ -21,8 +22,6 @@ public:
     static size_t IndexAt(std::string_view text, const TextStyle& style, float maxWidth, Vec2 point);
     // Makes a font file's families available to every text.
     static bool AddFontFile(const std::string& path);
-    // Turns "<color=#RRGGBB>" tags into markup and escapes everything else.
-    static std::string ToMarkup(std::string_view text, bool richText);
 };
 
 }  // namespace platform

@@ -6,14 +6,14 @@
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Runtime.h"
-#include "platform/render/Painter.h"
+#include "platform/render/NullPainter.h"
 #include "platform/ui/SkeletonAnimation.h"
 
 namespace platform {
 namespace {
 
 // Records the images drawn and the transform they were drawn with.
-class ImageRecorder : public Painter {
+class ImageRecorder : public NullPainter {
 public:
     struct Image {
         Rect src;
@@ -26,15 +26,6 @@ public:
     void DrawImage(const Texture2D&, Rect src, Rect dst, Color, const Material*) override {
         images.push_back({src, dst, m_transform});
     }
-    void FillRect(Rect, Color) override {}
-    void DrawText(std::string_view, const TextStyle&, Rect, Color, std::shared_ptr<void>&) override {}
-    void DrawTriangles(const Texture2D*, std::span<const Vertex>, const Material*) override {}
-    void PushClipRect(Rect) override {}
-    void PushClipPolygon(std::span<const Vec2>) override {}
-    void PushClipAlpha(const Texture2D&, Rect, Rect, bool) override {}
-    void PopClip() override {}
-    void PushOpacity(float) override {}
-    void PopOpacity() override {}
 
 private:
     Affine2D m_transform{};

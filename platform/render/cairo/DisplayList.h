@@ -1,6 +1,6 @@
 #pragma once
 
-// Drawing commands in surface pixels (y down), replayed by Cairo; only platform/render includes this.
+// Drawing commands in surface pixels (y down), replayed by Cairo; only platform/render/cairo includes this.
 
 #include <cairo.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/render/CairoSurfacePtr.h"
+#include "platform/render/cairo/CairoSurfacePtr.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/render/CairoPainter.h"
+#include "platform/render/cairo/CairoPainter.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
-#include "platform/render/Hasher.h"
-#include "platform/render/QuadCompositor.h"
-#include "platform/render/TextBitmap.h"
-#include "platform/render/TextureSource.h"
+#include "platform/render/cairo/Hasher.h"
+#include "platform/render/cairo/QuadCompositor.h"
+#include "platform/render/cairo/TextBitmap.h"
+#include "platform/render/cairo/TextureSource.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,6 @@
-#include "platform/render/PangoText.h"
+#include "platform/render/cairo/PangoText.h"
 
 #include <string>
-
-#include "platform/render/TextEngine.h"
 
 namespace platform::pango {
 namespace {
@@ -67,12 +65,62 @@ LayoutPtr MakeLayout(std::string_view text, const TextStyle& style, float maxWid
         pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_NONE);
     }
     if (style.richText) {
-        std::string markup = TextEngine::ToMarkup(text, true);
+        std::string markup = ToMarkup(text, true);
         pango_layout_set_markup(layout.get(), markup.c_str(), static_cast<int>(markup.size()));
     } else {
         pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
     }
     return layout;
+}
+
+std::string ToMarkup(std::string_view text, bool richText) {
+    std::string out;
+    out.reserve(text.size() + 16);
+    int open = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (richText && text.compare(i, 8, "<color=#") == 0 && i + 15 <= text.size() && text[i + 14] == '>') {
+            std::string_view hex = text.substr(i + 8, 6);
+            bool ok = hex.find_first_not_of("0123456789abcdefABCDEF") == std::string_view::npos;
+            if (ok) {
+                out += "<span foreground=\"#";
+                out += hex;
+                out += "\">";
+                ++open;
+                i += 15;
+                continue;
+            }
+        }
+        if (richText && open > 0 && text.compare(i, 8, "</color>") == 0) {
+            out += "</span>";
+            --open;
+            i += 8;
+            continue;
+        }
+        char c = text[i];
+        switch (c) {
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '&':
+                out += "&amp;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&apos;";
+                break;
+            default:
+                out += c;
+        }
+        ++i;
+    }
+    while (open-- > 0) out += "</span>";
+    return out;
 }
 
 }  // namespace platform::pango

@@ -1,4 +1,4 @@
-#include "platform/render/BandPool.h"
+#include "platform/render/cairo/BandPool.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Pictures of draws that repeat from frame to frame; only platform/render includes this.
+// Pictures of draws that repeat from frame to frame; only platform/render/cairo includes this.
 
 #include <atomic>
 #include <cstdint>
@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/render/CairoSurfacePtr.h"
-#include "platform/render/DisplayList.h"
+#include "platform/render/cairo/CairoSurfacePtr.h"
+#include "platform/render/cairo/DisplayList.h"
 
 namespace platform {
 

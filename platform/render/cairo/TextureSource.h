@@ -1,6 +1,6 @@
 #pragma once
 
-// Cairo copies of a texture; only platform/render includes this.
+// Cairo copies of a texture; only platform/render/cairo includes this.
 
 #include <array>
 #include <memory>
@@ -8,10 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/CairoSurfacePtr.h"
 #include "platform/render/Material.h"
 #include "platform/render/RenderSurface.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/cairo/CairoSurfacePtr.h"
 
 namespace platform {
 

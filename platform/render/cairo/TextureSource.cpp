@@ -1,10 +1,10 @@
-#include "platform/render/TextureSource.h"
+#include "platform/render/cairo/TextureSource.h"
 
 #include <algorithm>
 
 #include "platform/core/Log.h"
-#include "platform/render/Hasher.h"
-#include "platform/render/PixelConvert.h"
+#include "platform/render/cairo/Hasher.h"
+#include "platform/render/cairo/PixelConvert.h"
 
 namespace platform {
 namespace {

@@ -1,16 +1,16 @@
 #pragma once
 
-// A laid-out text drawn once into a bitmap; only platform/render includes this.
+// A laid-out text drawn once into a bitmap; only platform/render/cairo includes this.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/core/Math.h"
-#include "platform/render/CairoSurfacePtr.h"
-#include "platform/render/PangoText.h"
 #include "platform/render/TextStyle.h"
 #include "platform/render/Texture2D.h"
+#include "platform/render/cairo/CairoSurfacePtr.h"
+#include "platform/render/cairo/PangoText.h"
 
 namespace platform {
 

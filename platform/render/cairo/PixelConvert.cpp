@@ -1,4 +1,4 @@
-#include "platform/render/PixelConvert.h"
+#include "platform/render/cairo/PixelConvert.h"
 
 namespace platform {
 

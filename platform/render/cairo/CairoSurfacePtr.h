@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared ownership of Cairo surfaces; only platform/render includes this.
+// Shared ownership of Cairo surfaces; only platform/render/cairo includes this.
 
 #include <cairo.h>
 

@@ -1,4 +1,4 @@
-#include "platform/render/PictureCache.h"
+#include "platform/render/cairo/PictureCache.h"
 
 #include <algorithm>
 #include <cmath>

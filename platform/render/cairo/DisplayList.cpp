@@ -1,6 +1,6 @@
-#include "platform/render/DisplayList.h"
+#include "platform/render/cairo/DisplayList.h"
 
-#include "platform/render/QuadCompositor.h"
+#include "platform/render/cairo/QuadCompositor.h"
 
 #include <cmath>
 #include <limits>

@@ -1,12 +1,12 @@
 #pragma once
 
-// Draws a transformed image into premultiplied ARGB32 pixels; only platform/render includes this.
+// Draws a transformed image into premultiplied ARGB32 pixels; only platform/render/cairo includes this.
 
 #include <cairo.h>
 
 #include <cstdint>
 
-#include "platform/render/DisplayList.h"
+#include "platform/render/cairo/DisplayList.h"
 
 namespace platform {
 

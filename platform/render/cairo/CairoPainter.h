@@ -1,15 +1,15 @@
 #pragma once
 
-// The painter of a RenderSurface; only platform/render includes this.
+// The painter of a CairoSurface; only platform/render/cairo includes this.
 
 #include <cairo.h>
 
 #include <functional>
 #include <vector>
 
-#include "platform/render/DisplayList.h"
 #include "platform/render/Painter.h"
-#include "platform/render/PictureCache.h"
+#include "platform/render/cairo/DisplayList.h"
+#include "platform/render/cairo/PictureCache.h"
 
 namespace platform {
 

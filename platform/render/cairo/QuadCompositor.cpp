@@ -1,4 +1,4 @@
-#include "platform/render/QuadCompositor.h"
+#include "platform/render/cairo/QuadCompositor.h"
 
 #include <algorithm>
 #include <cmath>

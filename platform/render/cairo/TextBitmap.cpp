@@ -1,4 +1,4 @@
-#include "platform/render/TextBitmap.h"
+#include "platform/render/cairo/TextBitmap.h"
 
 #include <cmath>
 
