@@ -11,7 +11,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/HostEnvironment.h"
 #include "platform/host/ScriptParser.h"
-#include "platform/host/WindowHost.h"
+#include "platform/host/WindowHostFactory.h"
 
 namespace platform {
 
@@ -49,9 +49,8 @@ int HostLauncher::Run(const HostOptions& options, const Setup& setup) {
     if (options.headless) {
         host = std::make_unique<HeadlessHost>(runtime, options.step);
     } else {
-        auto window = std::make_unique<WindowHost>(runtime);
-        if (!window->Open(options.windowTitle)) return kFailed;
-        host = std::move(window);
+        host = WindowHostFactory::Open(runtime, options.windowTitle);
+        if (!host) return kFailed;
     }
     if (!setup(runtime, options)) {
         Log::Error("app: the first scene could not be built");

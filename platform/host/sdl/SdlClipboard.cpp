@@ -1,4 +1,4 @@
-#include "platform/host/SdlClipboard.h"
+#include "platform/host/sdl/SdlClipboard.h"
 
 #include <SDL.h>
 

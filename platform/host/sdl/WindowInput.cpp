@@ -1,4 +1,4 @@
-#include "platform/host/WindowInput.h"
+#include "platform/host/sdl/WindowInput.h"
 
 #include <SDL.h>
 

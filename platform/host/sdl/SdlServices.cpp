@@ -1,9 +1,9 @@
-#include "platform/host/SdlServices.h"
+#include "platform/host/sdl/SdlServices.h"
 
 #include "platform/audio/AudioEvents.h"
 #include "platform/core/Runtime.h"
-#include "platform/host/SdlAudioBackend.h"
-#include "platform/host/SdlClipboard.h"
+#include "platform/host/sdl/SdlAudioBackend.h"
+#include "platform/host/sdl/SdlClipboard.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/FolderGallery.h"
 #include "platform/services/Gallery.h"

@@ -6,7 +6,7 @@
 
 #include "platform/host/ScriptDriver.h"
 #include "platform/host/ScriptHost.h"
-#include "platform/host/WindowInput.h"
+#include "platform/host/sdl/WindowInput.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/host/SdlAudioBackend.h"
+#include "platform/host/sdl/SdlAudioBackend.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/host/WindowHost.h"
+#include "platform/host/sdl/WindowHost.h"
 
 #include <SDL.h>
 
@@ -6,7 +6,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/host/SdlServices.h"
+#include "platform/host/WindowHostFactory.h"
+#include "platform/host/sdl/SdlServices.h"
 #include "platform/render/RenderSurface.h"
 #include "platform/services/Clipboard.h"
 #include "platform/ui/ScreenRenderer.h"
@@ -17,6 +18,17 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 // Longer pauses (a dragged window, a debugger) count as one long frame, not a jump.
 constexpr double kLongestFrame = 0.25;
+
+// Every program that links this library (whole, as the build does) opens its windows with SDL.
+const bool kRegistered = [] {
+    WindowHostFactory::Register(
+        [](Runtime& runtime, const std::string& title) -> std::unique_ptr<ScriptHost> {
+            auto window = std::make_unique<WindowHost>(runtime);
+            if (!window->Open(title)) return nullptr;
+            return window;
+        });
+    return true;
+}();
 
 }  // namespace
 
@@ -129,7 +141,7 @@ void WindowHost::Present() {
     Sdl& sdl = *m_sdl;
     if (!sdl.texture || sdl.textureWidth != frame.width() || sdl.textureHeight != frame.height()) {
         if (sdl.texture) SDL_DestroyTexture(sdl.texture);
-        // Cairo's ARGB32 is SDL's ARGB8888: 32-bit words in native byte order.
+        // The surface's premultiplied ARGB32 is SDL's ARGB8888: 32-bit words in native byte order.
         sdl.texture = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                         frame.width(), frame.height());
         sdl.textureWidth = frame.width();
