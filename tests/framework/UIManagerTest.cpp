@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/FunctionButtonPanel.h"
+#include "app/FunctionButtonPanel.h"
 #include "framework/LoadingPanel.h"
 #include "framework/MessageBox.h"
 #include "framework/UIMessage.h"
