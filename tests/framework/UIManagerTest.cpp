@@ -214,6 +214,25 @@ TEST_F(UIManagerTest, CleanPrefabsOfMainLeavesTheTabBar) {
     EXPECT_TRUE(bar->node()->activeInHierarchy());
 }
 
+TEST_F(UIManagerTest, TheTabBarIsReachedAmongTheCachedPanels) {
+    UIManager::ShowPanel<MainA>();
+    // No bar cached yet: nothing to reach.
+    UIManager::CloseBottom();
+    UIManager::OpenBottom();
+    UIManager::JumpToPage(MainPage::Yard);
+
+    auto* bar = UIManager::ShowPanel<FunctionButtonPanel>();
+    UIManager::CloseBottom();
+    EXPECT_FALSE(bar->node()->activeSelf());
+    // Hidden, it is still the cached bar: a jump marks its tab and opening shows it.
+    UIManager::JumpToPage(MainPage::Yard);
+    EXPECT_EQ(bar->selectedIndex, 2);
+    UIManager::OpenBottom();
+    EXPECT_TRUE(bar->node()->activeSelf());
+    UIManager::JumpToPage(MainPage::Store);
+    EXPECT_EQ(bar->selectedIndex, 4);
+}
+
 TEST_F(UIManagerTest, BusyOverlayClosesItselfAfterItsTime) {
     UIManager::CloseLoading();  // not shown: nothing happens
     EXPECT_EQ(UIManager::GetUIPanel<LoadingPanel>(false), nullptr);
