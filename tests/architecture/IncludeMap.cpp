@@ -205,7 +205,8 @@ const IncludeMap::Exception* IncludeMap::ExceptionFor(const Place& from, const s
 }
 
 std::vector<std::string> IncludeMap::Check(const fs::path& root) const {
-    static const std::regex kInclude{R"(^\s*#\s*include\s*"([^"]+)\")"};
+    // Quoted includes, and bracketed ones too when they name a room (no way around the map).
+    static const std::regex kInclude{R"(^\s*#\s*include\s*(["<])([^">]+)[">])"};
     std::vector<std::string> faults;
     std::set<const Exception*> used;
     for (std::string tree : {"src", "platform"}) {
@@ -228,11 +229,12 @@ std::vector<std::string> IncludeMap::Check(const fs::path& root) const {
                 ++number;
                 std::smatch match;
                 if (!std::regex_search(line, match, kInclude)) continue;
-                const std::string header = match[1];
+                const bool quoted = match[1] == "\"";
+                const std::string header = match[2];
                 const std::string where = relative + ":" + std::to_string(number) + ": ";
                 auto to = PlaceOfHeader(header);
                 if (!to) {
-                    faults.push_back(where + header + " is in no room of the map");
+                    if (quoted) faults.push_back(where + header + " is in no room of the map");
                     continue;
                 }
                 if (Allows(*from, *to)) continue;

@@ -89,6 +89,8 @@ TEST_F(IncludeMapCheck, EachWrongIncludeIsNamedWithItsLineAndEdge) {
          "src/data/Cell.cpp:2: data → journal (journal/Book.h)"},
         {"src/journal/Page.cpp", "  #  include \"app/Main.h\"\n",
          "src/journal/Page.cpp:1: journal → app (app/Main.h)"},
+        {"src/journal/Sheet.cpp", "#include <vector>\n#include <app/Main.h>\n",
+         "src/journal/Sheet.cpp:2: journal → app (app/Main.h)"},
         {"platform/core/Clock.h", "#include \"platform/ui/Image.h\"\n",
          "platform/core/Clock.h:1: core → ui (platform/ui/Image.h)"},
         {"platform/ui/Text.h", "#include \"data/Table.h\"\n",
