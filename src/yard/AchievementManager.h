@@ -4,8 +4,8 @@
 #include "framework/Singleton.h"
 #include "profile/AchievementProgress.h"
 
-// Counts the progress every subsystem reports through AchievementProgress. Reports made before
-// Init are dropped, so start-up initialises it before the profile is loaded.
+// Counts the progress every subsystem reports. Reports made before Init are dropped, so start-up
+// initialises it before the profile is loaded.
 class AchievementManager : public Singleton<AchievementManager> {
     PLATFORM_COMPONENT(AchievementManager)
 public:
