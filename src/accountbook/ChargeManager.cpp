@@ -8,12 +8,12 @@
 #include "data/FileUtil.h"
 #include "data/Lang.h"
 #include "framework/MessageBox.h"
+#include "framework/PasswordPanel.h"
 #include "framework/UIManager.h"
 #include "framework/UIMessage.h"
-#include "journal/PasswordPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
-#include "yard/AchievementManager.h"
+#include "profile/AchievementProgress.h"
 
 using platform::Clock;
 using platform::DateTime;
@@ -155,7 +155,7 @@ bool ChargeManager::SaveChargeData() {
     UIManager::ShowMessage(MessageBoxStyle::Tip, Lang::Tran("tip_notice"),
                            Lang::Tran("alert_complete_accountbook"));
     UIMessage::OnAddCharge.Raise();
-    AchievementManager::Instance()->UpdateAchievement(AchievementManager::AchievementType::charge, 1);
+    AchievementProgress::UpdateAchievement(AchievementType::charge, 1);
     return true;
 }
 
@@ -200,10 +200,13 @@ void ChargeManager::RunThroughPrivateGate(std::function<void()> action) {
     }
     PasswordPanel* prompt = UIManager::ShowPanel<PasswordPanel>();
     if (!prompt) return;
-    prompt->Show(book, [action = std::move(action)] {
-        PasswordInputted = true;
-        if (action) action();
-    });
+    prompt->Show(
+        "abook_input_pwd",
+        [](const std::string& typed) { return IsInstantiated() && Instance()->MatchPassword(typed); },
+        [action = std::move(action)] {
+            PasswordInputted = true;
+            if (action) action();
+        });
 }
 
 // --- charges and sums --------------------------------------------------------------------------

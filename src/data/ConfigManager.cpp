@@ -6,7 +6,6 @@
 
 #include "data/FJSON.h"
 #include "data/FJSONParser.h"
-#include "framework/ResourcesManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 
@@ -50,13 +49,9 @@ void ConfigManager::SetSource(Source source) {
 }
 
 ConfigManager::Source ConfigManager::DefaultSource() {
+    // The loading scene sets the preloaded "config" asset as the source; without it (tools,
+    // benchmarks, tests) the shipped file stands in.
     return []() -> std::optional<std::string> {
-        if (ResourcesManager::IsInstantiated()) {
-            platform::TextAssetPtr asset = ResourcesManager::Instance()->GetConfigAsset("config");
-            if (!asset) return std::nullopt;
-            return std::string(asset->text());
-        }
-        // Without the loading scene (tools, benchmarks, tests) the shipped file stands in.
         std::ifstream file(std::string(APP_ASSET_DIR) + "/config/config.json", std::ios::binary);
         if (!file) return std::nullopt;
         std::ostringstream text;

@@ -72,8 +72,8 @@ public:
     static inline DataTimeEvents dataTimeEvents;
     static inline DataTimeEventItems dataTimeEventItems;
 
-    // Where Init takes the document: by default the preloaded asset "config" of the resources
-    // manager, or the shipped file when no resources manager exists.
+    // Where Init takes the document: the loading scene sets the preloaded asset "config"; by
+    // default the shipped file.
     static void SetSource(Source source);
     static Source DefaultSource();
     // Whether a syntax slip fails the load (with the reader's message) instead of reading as

@@ -9,8 +9,7 @@
 #include <random>
 
 #include "data/NumberText.h"
-#include "framework/ResourcesManager.h"
-#include "framework/TextureUtil.h"
+#include "data/TextureUtil.h"
 #include "platform/core/Log.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/services/AtomicFile.h"
@@ -127,11 +126,15 @@ TexturePtr FileUtil::GetLocalTexture(std::string_view fileName) {
 }
 
 TexturePtr FileUtil::GetAsseteTexture(std::string_view fileName) {
-    auto asset = ResourcesManager::GetImageData(fileName);
+    auto asset = shippedPictures ? shippedPictures(fileName) : nullptr;
     if (!asset) return nullptr;
     auto texture = platform::ImageCodec::Decode(asset->bytes);
     if (!texture) Log::Warning("FileUtil: the shipped picture " + std::string(fileName) + " does not decode");
     return texture;
+}
+
+void FileUtil::SetShippedPictures(ShippedPictures lookup) {
+    shippedPictures = lookup;
 }
 
 void FileUtil::DeleteImage(std::string_view fileName) {

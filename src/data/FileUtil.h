@@ -10,6 +10,7 @@
 #include "data/GameConfig.h"
 #include "data/PhotoData.h"
 #include "data/StoreJson.h"
+#include "platform/assets/TextAsset.h"
 #include "platform/render/Texture2D.h"
 
 // The user's files: one save per store, the one reading rule every store owner follows, pictures,
@@ -80,6 +81,10 @@ public:
     static platform::TexturePtr GetLocalTexture(std::string_view fileName);
     // A picture shipped with the built-in templates (the preloaded "imageData" assets).
     static platform::TexturePtr GetAsseteTexture(std::string_view fileName);
+    // The asset lookup lives above this room and registers where the shipped pictures are found
+    // (ResourcesManager::GetImageData); until then there are none.
+    using ShippedPictures = platform::TextAssetPtr (*)(std::string_view name);
+    static void SetShippedPictures(ShippedPictures lookup);
     static void DeleteImage(std::string_view fileName);
 
     // --- photos from the phone -------------------------------------------------------------------
@@ -117,4 +122,6 @@ private:
     static bool CopyUnlessExists(const std::string& target, const std::string& source);
     static bool WriteUnlessExists(const std::string& target, const std::vector<uint8_t>& bytes);
     static bool WritePng(const std::string& target, const platform::Texture2D& texture);
+
+    static inline ShippedPictures shippedPictures{nullptr};
 };

@@ -18,6 +18,11 @@ std::string WithExtension(std::string_view file, std::string_view extension) {
 
 }  // namespace
 
+bool GameConfig::IsDebugMode() {
+    return platform::Application::identifier().find("ota") != std::string_view::npos ||
+           platform::Application::isDebugBuild();
+}
+
 std::string GameConfig::DataPath() {
     return Join({"Data"});
 }

@@ -16,6 +16,10 @@ public:
     static constexpr float DEFAULT_LINE_ALPHA{1.0f};
     static constexpr float DEFAULT_TAPE_ALPHA{1.0f};
 
+    // Debug builds, or an application identifier containing "ota". Kept here, below every room
+    // that asks, so that GameManager::IsDebugMode and the profile's services read the same flag.
+    static bool IsDebugMode();
+
     static std::string DataPath();
     static std::string UserInfoPath();
     static std::string BookDataPath();

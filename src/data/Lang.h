@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/FString.h"
+#include "data/FString.h"
 
 // Every text the user sees goes through here: keys translated into the current language, with
 // "{0}".."{2}" placeholders filled.

@@ -17,8 +17,8 @@
 #include "data/StoreFields.h"
 #include "data/StoreJsonWriter.h"
 #include "data/StoreNode.h"
-#include "framework/Vector2Array.h"
-#include "framework/Vector3Array.h"
+#include "data/Vector2Array.h"
+#include "data/Vector3Array.h"
 #include "platform/core/DateTime.h"
 
 STORE_FIELDS_OF(Vector2Array, x, y)

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "framework/FString.h"
+#include "data/FString.h"
 #include "platform/core/Log.h"
 
 std::string ColorUtil::Color2RGB(const platform::Color& c) {

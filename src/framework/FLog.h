@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/FString.h"
+#include "data/FString.h"
 
 // The application's logging front: debug and information lines carry the time, the level word and
 // colour markup; errors always go to the platform's error log.

@@ -2,8 +2,9 @@
 
 #include <set>
 
+#include "data/FString.h"
+#include "data/FileUtil.h"
 #include "data/Lang.h"
-#include "framework/FString.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/core/Log.h"
@@ -13,6 +14,10 @@
 using namespace platform;
 
 PLATFORM_REGISTER_COMPONENT(ResourcesManager);
+
+// The data room's file helpers read the built-in templates' pictures from here.
+[[maybe_unused]] static const bool s_shippedPicturesRegistered =
+    (FileUtil::SetShippedPictures(&ResourcesManager::GetImageData), true);
 
 namespace {
 

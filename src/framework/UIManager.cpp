@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/Lang.h"
-#include "framework/FunctionButtonPanel.h"
+#include "framework/ITabBar.h"
 #include "framework/LoadingPanel.h"
 #include "framework/MessageBox.h"
 #include "framework/ResourcesManager.h"
@@ -175,15 +175,24 @@ void UIManager::CloseLoading() {
 }
 
 void UIManager::CloseBottom() {
-    if (auto* bar = GetUIPanel<FunctionButtonPanel>(true)) bar->HideBottom();
+    if (ITabBar* bar = Instance()->TabBar(true)) bar->HideBottom();
 }
 
 void UIManager::OpenBottom() {
-    if (auto* bar = GetUIPanel<FunctionButtonPanel>(false)) bar->ShowBottom();
+    if (ITabBar* bar = Instance()->TabBar(false)) bar->ShowBottom();
 }
 
 void UIManager::JumpToPage(MainPage page) {
-    if (auto* bar = GetUIPanel<FunctionButtonPanel>(false)) bar->OnJumpToPage(page);
+    if (ITabBar* bar = Instance()->TabBar(false)) bar->OnJumpToPage(page);
+}
+
+ITabBar* UIManager::TabBar(bool activeInHierarchy) {
+    for (auto& [name, node] : m_PanelDic) {
+        if (!node || (activeInHierarchy && !node->activeInHierarchy())) continue;
+        for (auto* panel : node->GetComponents<UIPanelBase>())
+            if (auto* bar = dynamic_cast<ITabBar*>(panel)) return bar;
+    }
+    return nullptr;
 }
 
 UIPanelBase* UIManager::GetCurrentPanel() {

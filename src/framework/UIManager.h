@@ -12,6 +12,7 @@
 #include "platform/core/Ref.h"
 #include "platform/render/Sprite.h"
 
+class ITabBar;
 class MessageBox;
 class ClickEffect;
 enum class MessageBoxStyle;
@@ -94,6 +95,8 @@ private:
     void OrderSiblingIndex();
     void BackKey();
     platform::Node* RootOf(UIParentType type);
+    // The cached panel that is the main tab bar, if any.
+    ITabBar* TabBar(bool activeInHierarchy);
 
     std::vector<platform::Ref<UIPanelBase>> m_noList;
     EventSlot<UIPanelBase*>::Token m_openToken;

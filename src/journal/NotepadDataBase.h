@@ -4,8 +4,8 @@
 
 #include "data/FileUtil.h"
 #include "data/StoreJson.h"
-#include "framework/Vector2Array.h"
-#include "framework/Vector3Array.h"
+#include "data/Vector2Array.h"
+#include "data/Vector3Array.h"
 
 // What every page element has: its identity and its placement on the page. Positions are in units
 // of the 1080-wide reference canvas with y up, so places down the page are negative.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Vector2Array.h"
+#include "data/Vector2Array.h"
 #include "journal/NotepadDataBase.h"
 #include "journal/NotepadDataLineEnum.h"
 

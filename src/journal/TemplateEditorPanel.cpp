@@ -6,9 +6,9 @@
 #include "accountbook/ClickBinding.h"
 #include "data/FileUtil.h"
 #include "data/Lang.h"
+#include "data/TextureUtil.h"
 #include "framework/MessageBox.h"
 #include "framework/ResourcesManager.h"
-#include "framework/TextureUtil.h"
 #include "framework/UIManager.h"
 #include "framework/UIMessage.h"
 #include "journal/NotepadManager.h"
@@ -29,8 +29,8 @@
 #include "platform/ui/ScreenRenderer.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "profile/AchievementProgress.h"
 #include "profile/ZorvicStatisticsManager.h"
-#include "yard/AchievementManager.h"
 
 using namespace platform;
 
@@ -645,7 +645,7 @@ Routine TemplateEditorPanel::CR_SaveNote() {
     }
     m_saved = true;
     UIManager::ShowMessage(MessageBoxStyle::Tip, Lang::Tran("tip_notice"), saveAlertContent);
-    AchievementManager::Instance()->UpdateAchievement(AchievementManager::AchievementType::notepad, 1);
+    AchievementProgress::UpdateAchievement(AchievementType::notepad, 1);
     ZorvicStatisticsManager::Instance().GameAnalytics("notepad");
     co_await EndOfFrame{};
 

@@ -1,6 +1,6 @@
 #include "profile/AnalyticsDictionaryText.h"
 
-#include "framework/FString.h"
+#include "data/FString.h"
 
 std::string AnalyticsDictionaryText::Value(const AnalyticsValue& value) {
     return std::visit([](const auto& v) { return FString::ToText(v); }, value);

@@ -6,16 +6,16 @@
 
 #include "data/FileUtil.h"
 #include "platform/core/Clock.h"
+#include "profile/AchievementProgress.h"
 #include "profile/ZorvicConst.h"
 #include "profile/ZorvicStatisticsManager.h"
-#include "yard/AchievementManager.h"
 
-using Type = AchievementManager::AchievementType;
+using Type = AchievementType;
 
 namespace {
 
 void Progress(Type type) {
-    AchievementManager::Instance()->UpdateAchievement(type, 1);
+    AchievementProgress::UpdateAchievement(type, 1);
 }
 
 // Adds the id and, when it is new and the caller asks for it, reports one progress.

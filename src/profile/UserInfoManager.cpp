@@ -1,9 +1,9 @@
 #include "profile/UserInfoManager.h"
 
 #include "data/ConfigManager.h"
+#include "data/FString.h"
 #include "data/FileUtil.h"
 #include "data/GameConfig.h"
-#include "framework/FString.h"
 #include "platform/core/Log.h"
 
 using platform::Log;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/FString.h"
+#include "data/FString.h"
 
 // The SDK layer's log lines: the tag, then the message.
 class ZorvicDebug {

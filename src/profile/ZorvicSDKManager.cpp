@@ -1,6 +1,6 @@
 #include "profile/ZorvicSDKManager.h"
 
-#include "framework/GameManager.h"
+#include "data/GameConfig.h"
 #include "platform/core/Node.h"
 #include "platform/services/DebugConsole.h"
 #include "profile/ZorvicDebug.h"
@@ -26,7 +26,7 @@ void ZorvicSDKManager::InitSDK() {
     adManager = &ZorvicSDKAdManager::Instance();
     statisticsManager = &ZorvicStatisticsManager::Instance();
     // Release builds have neither the console nor its options.
-    if (!GameManager::IsDebugMode()) return;
+    if (!GameConfig::IsDebugMode()) return;
     ZorvicDebug::Log("启动调试控制台");
     DebugConsole::Get().Open();
 }

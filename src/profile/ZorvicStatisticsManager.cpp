@@ -1,6 +1,6 @@
 #include "profile/ZorvicStatisticsManager.h"
 
-#include "framework/GameManager.h"
+#include "data/GameConfig.h"
 #include "platform/core/Log.h"
 #include "profile/JsonLinesPlatformAnalytics.h"
 #include "profile/LocalHostedAnalytics.h"
@@ -56,7 +56,7 @@ void ZorvicStatisticsManager::Init() {
 }
 
 void ZorvicStatisticsManager::GameAnalyticsOnline() {
-    if (!GameManager::IsDebugMode()) {
+    if (!GameConfig::IsDebugMode()) {
         platform::Log::Warning("the online sheet is for debug builds only");
         return;
     }

@@ -8,9 +8,9 @@
 #include "accountbook/MainPanelKindItem.h"
 #include "accountbook/MainPanelKindPage.h"
 #include "framework/MessageBox.h"
+#include "framework/PasswordPanel.h"
 #include "framework/ScrollViewCenter.h"
 #include "framework/UIMessage.h"
-#include "journal/PasswordPanel.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 

@@ -6,7 +6,7 @@
 #include "ChargeScreenFixture.h"
 #include "accountbook/AccountDatePanel.h"
 #include "framework/MessageBox.h"
-#include "journal/PasswordPanel.h"
+#include "framework/PasswordPanel.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"

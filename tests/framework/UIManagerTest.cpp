@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/FunctionButtonPanel.h"
+#include "app/FunctionButtonPanel.h"
 #include "framework/LoadingPanel.h"
 #include "framework/MessageBox.h"
 #include "framework/UIMessage.h"
@@ -212,6 +212,25 @@ TEST_F(UIManagerTest, CleanPrefabsOfMainLeavesTheTabBar) {
     manager->CleanPrefabs(UIParentType::Main);
     EXPECT_EQ(a->closed, 1);
     EXPECT_TRUE(bar->node()->activeInHierarchy());
+}
+
+TEST_F(UIManagerTest, TheTabBarIsReachedAmongTheCachedPanels) {
+    UIManager::ShowPanel<MainA>();
+    // No bar cached yet: nothing to reach.
+    UIManager::CloseBottom();
+    UIManager::OpenBottom();
+    UIManager::JumpToPage(MainPage::Yard);
+
+    auto* bar = UIManager::ShowPanel<FunctionButtonPanel>();
+    UIManager::CloseBottom();
+    EXPECT_FALSE(bar->node()->activeSelf());
+    // Hidden, it is still the cached bar: a jump marks its tab and opening shows it.
+    UIManager::JumpToPage(MainPage::Yard);
+    EXPECT_EQ(bar->selectedIndex, 2);
+    UIManager::OpenBottom();
+    EXPECT_TRUE(bar->node()->activeSelf());
+    UIManager::JumpToPage(MainPage::Store);
+    EXPECT_EQ(bar->selectedIndex, 4);
 }
 
 TEST_F(UIManagerTest, BusyOverlayClosesItselfAfterItsTime) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "data/FString.h"
 #include "data/Lang.h"
 #include "data/Localization.h"
 #include "framework/ColorUtil.h"
 #include "framework/FLog.h"
-#include "framework/FString.h"
 #include "framework/TimeUtil.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "app/Bootstrap.h"
+#include "app/FunctionButtonPanel.h"
+#include "app/GameManager.h"
 #include "data/ConfigManager.h"
 #include "data/GameConfig.h"
-#include "framework/Bootstrap.h"
-#include "framework/FunctionButtonPanel.h"
-#include "framework/GameManager.h"
 #include "framework/UIManager.h"
 #include "platform/services/AtomicFile.h"
 #include "profile/UserInfoManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/GameManager.h"
+#include "app/GameManager.h"
 #include "platform/core/Node.h"
 #include "platform/services/DebugConsole.h"
 #include "profile/ZorvicSDKAdManager.h"

@@ -1,4 +1,4 @@
-#include "framework/Bootstrap.h"
+#include "app/Bootstrap.h"
 #include "platform/host/HostLauncher.h"
 
 int main(int argc, char** argv) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/Bootstrap.h"
+#include "app/FunctionButtonPanel.h"
+#include "app/GameManager.h"
+#include "app/Loading.h"
 #include "data/ConfigManager.h"
-#include "framework/Bootstrap.h"
-#include "framework/FunctionButtonPanel.h"
-#include "framework/GameManager.h"
-#include "framework/Loading.h"
 #include "framework/MessageBox.h"
 #include "framework/ResourcesManager.h"
 #include "framework/UIManager.h"

@@ -1,4 +1,4 @@
-#include "framework/FunctionButtonPanel.h"
+#include "app/FunctionButtonPanel.h"
 
 #include "framework/UIMessage.h"
 #include "platform/assets/FieldVisitor.h"

@@ -1,4 +1,4 @@
-#include "framework/Loading.h"
+#include "app/Loading.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Script commands of the application itself.
 
+#include "app/GameManager.h"
 #include "data/Lang.h"
-#include "framework/GameManager.h"
 #include "framework/UIManager.h"
 #include "platform/host/ScriptCommands.h"
 #include "platform/host/ScriptContext.h"

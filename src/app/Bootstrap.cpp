@@ -1,4 +1,4 @@
-#include "framework/Bootstrap.h"
+#include "app/Bootstrap.h"
 
 #include "data/Localization.h"
 #include "platform/assets/AssetCatalogue.h"

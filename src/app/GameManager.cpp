@@ -1,11 +1,11 @@
-#include "framework/GameManager.h"
+#include "app/GameManager.h"
 
 #include "accountbook/ChargeManager.h"
-#include "framework/FunctionButtonPanel.h"
+#include "app/FunctionButtonPanel.h"
+#include "data/GameConfig.h"
 #include "framework/SoundManager.h"
 #include "framework/UIManager.h"
 #include "platform/core/Runtime.h"
-#include "platform/services/Application.h"
 #include "platform/services/DebugConsole.h"
 
 using namespace platform;
@@ -13,7 +13,7 @@ using namespace platform;
 PLATFORM_REGISTER_COMPONENT(GameManager);
 
 bool GameManager::IsDebugMode() {
-    return Application::identifier().find("ota") != std::string_view::npos || Application::isDebugBuild();
+    return GameConfig::IsDebugMode();
 }
 
 void GameManager::Start() {

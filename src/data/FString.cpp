@@ -1,4 +1,4 @@
-#include "framework/FString.h"
+#include "data/FString.h"
 
 #include <charconv>
 #include <cmath>

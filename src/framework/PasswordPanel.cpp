@@ -1,11 +1,9 @@
-#include "journal/PasswordPanel.h"
+#include "framework/PasswordPanel.h"
 
-#include "accountbook/ChargeManager.h"
 #include "accountbook/ClickBinding.h"
 #include "data/Lang.h"
 #include "framework/MessageBox.h"
 #include "framework/UIManager.h"
-#include "journal/NotepadManager.h"
 #include "platform/assets/FieldVisitor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -29,35 +27,18 @@ void PasswordPanel::OnCreated() {
     ClickBinding::Bind(closeButton, this, &PasswordPanel::ClosePanel);
 }
 
-void PasswordPanel::Show(std::shared_ptr<BookData> data, std::function<void()> onCallback) {
-    bookData = std::move(data);
-    accountData = nullptr;
-    Prepare("notepad_input_pwd", std::move(onCallback));
-}
-
-void PasswordPanel::Show(std::shared_ptr<AccountBookData> data, std::function<void()> onCallback) {
-    accountData = std::move(data);
-    bookData = nullptr;
-    Prepare("abook_input_pwd", std::move(onCallback));
-}
-
-void PasswordPanel::Prepare(const char* promptKey, std::function<void()> onCallback) {
+void PasswordPanel::Show(const std::string& promptKey, PinMatcher matcher, std::function<void()> onCallback) {
+    matchPassword = std::move(matcher);
     if (txtTips) txtTips->SetText(Lang::Tran(promptKey));
     if (inputField) inputField->SetText("");
     onCorrectCallback = std::move(onCallback);
-}
-
-bool PasswordPanel::Matches(const std::string& typed) const {
-    if (accountData) return ChargeManager::Instance()->MatchPassword(typed);
-    if (bookData) return NotepadManager::Instance()->MatchPassword(typed);
-    return false;
 }
 
 void PasswordPanel::Enter() {
     std::string typed = inputField ? inputField->text() : std::string{};
     // The action may show this prompt again, which replaces the kept action.
     std::function<void()> action = onCorrectCallback;
-    if (Matches(typed)) {
+    if (matchPassword && matchPassword(typed)) {
         if (action) action();
     } else {
         UIManager::ShowMessage(MessageBoxStyle::Tip, Lang::Tran("tip_notice"), Lang::Tran("alert_pwd_error"));

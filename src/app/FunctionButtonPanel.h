@@ -2,19 +2,20 @@
 
 #include <vector>
 
+#include "framework/ITabBar.h"
 #include "framework/UIManager.h"
 #include "framework/UIPanelBase.h"
 
 // The main tab bar at the bottom of the screen.
-class FunctionButtonPanel : public UIPanelBase {
+class FunctionButtonPanel : public UIPanelBase, public ITabBar {
     PLATFORM_COMPONENT(FunctionButtonPanel)
 public:
     std::vector<platform::Ref<platform::Node>> buttons;
     int selectedIndex{-1};
 
-    void HideBottom();
-    void ShowBottom();
-    void OnJumpToPage(MainPage page);
+    void HideBottom() override;
+    void ShowBottom() override;
+    void OnJumpToPage(MainPage page) override;
     void ResetSelect(int index);
 
     void VisitFields(platform::FieldVisitor& v) override;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "framework/TextureUtil.h"
+#include "data/TextureUtil.h"
 #include "platform/core/Log.h"
 
 using platform::Color32;

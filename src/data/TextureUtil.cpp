@@ -1,4 +1,4 @@
-#include "framework/TextureUtil.h"
+#include "data/TextureUtil.h"
 
 #include <cstring>
 #include <string>

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "accountbook/ChargeFixture.h"
+#include "accountbook/ChargeManager.h"
 #include "framework/MessageBox.h"
-#include "journal/BookData.h"
+#include "framework/PasswordPanel.h"
 #include "journal/NotepadManager.h"
-#include "journal/PasswordPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -19,11 +19,24 @@ protected:
         ChargeFixture::SetUp();
         Charges().Init();
         Charges().SetPassword("abc123");
-        book = Store().AccountBookDatas[0];
+    }
+    // As the account book's private gate opens it.
+    static void ShowForAccountBook(PasswordPanel* prompt, std::function<void()> action) {
+        prompt->Show(
+            "abook_input_pwd",
+            [](const std::string& typed) { return ChargeManager::Instance()->MatchPassword(typed); },
+            std::move(action));
+    }
+    // As a private notebook asks for the notebook PIN.
+    static void ShowForNotebook(PasswordPanel* prompt, std::function<void()> action) {
+        prompt->Show(
+            "notepad_input_pwd",
+            [](const std::string& typed) { return NotepadManager::Instance()->MatchPassword(typed); },
+            std::move(action));
     }
     PasswordPanel* Open(std::function<void()> action) {
         auto* prompt = UIManager::ShowPanel<PasswordPanel>();
-        prompt->Show(book, std::move(action));
+        ShowForAccountBook(prompt, std::move(action));
         Step(30);
         return prompt;
     }
@@ -32,8 +45,6 @@ protected:
         auto* box = UIManager::GetUIPanel<MessageBox>(true);
         return box ? box->tipText->text() : "";
     }
-
-    std::shared_ptr<AccountBookData> book;
 };
 
 TEST_F(PasswordPanelTest, TypingIsMaskedAndStopsAtSixCharacters) {
@@ -74,7 +85,7 @@ TEST_F(PasswordPanelTest, AnActionThatAsksAgainLeavesNoPromptAndClosingRunsNothi
     PasswordPanel* prompt = nullptr;
     prompt = Open([&] {
         ++runs;
-        UIManager::ShowPanel<PasswordPanel>()->Show(book, [&] { runs += 100; });
+        ShowForAccountBook(UIManager::ShowPanel<PasswordPanel>(), [&] { runs += 100; });
     });
     prompt->inputField->SetText("abc123");
     prompt->Enter();
@@ -92,7 +103,7 @@ TEST_F(PasswordPanelTest, AnActionThatAsksAgainLeavesNoPromptAndClosingRunsNothi
 
     // Without a target nothing matches.
     prompt = Open([&] { ++runs; });
-    prompt->accountData = nullptr;
+    prompt->matchPassword = nullptr;
     prompt->inputField->SetText("abc123");
     prompt->Enter();
     EXPECT_EQ(runs, 1);
@@ -101,7 +112,6 @@ TEST_F(PasswordPanelTest, AnActionThatAsksAgainLeavesNoPromptAndClosingRunsNothi
 TEST_F(PasswordPanelTest, TheNotebookPinAndTheAccountBookPinAreIndependent) {
     NotepadManager::Instance()->LoadData();
     ASSERT_TRUE(NotepadManager::Instance()->SetBookPassword("n12345"));
-    auto notebook = std::make_shared<BookData>();
     struct Case {
         bool forNotebook;
         const char* typed;
@@ -113,13 +123,11 @@ TEST_F(PasswordPanelTest, TheNotebookPinAndTheAccountBookPinAreIndependent) {
         int runs = 0;
         auto* prompt = UIManager::ShowPanel<PasswordPanel>();
         if (c.forNotebook)
-            prompt->Show(notebook, [&] { ++runs; });
+            ShowForNotebook(prompt, [&] { ++runs; });
         else
-            prompt->Show(book, [&] { ++runs; });
+            ShowForAccountBook(prompt, [&] { ++runs; });
         EXPECT_EQ(prompt->txtTips->text(),
                   Lang::Tran(c.forNotebook ? "notepad_input_pwd" : "abook_input_pwd"));
-        EXPECT_EQ(prompt->bookData != nullptr, c.forNotebook);  // one target at a time
-        EXPECT_EQ(prompt->accountData != nullptr, !c.forNotebook);
         prompt->inputField->SetText(c.typed);
         prompt->Enter();
         EXPECT_EQ(runs, c.runs ? 1 : 0);
