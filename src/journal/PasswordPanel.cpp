@@ -1,7 +1,6 @@
 #include "journal/PasswordPanel.h"
 
 #include "accountbook/ChargeManager.h"
-#include "accountbook/ClickBinding.h"
 #include "data/Lang.h"
 #include "framework/MessageBox.h"
 #include "framework/UIManager.h"
@@ -25,8 +24,8 @@ void PasswordPanel::VisitFields(FieldVisitor& v) {
 
 void PasswordPanel::OnCreated() {
     UIPanelBase::OnCreated();
-    ClickBinding::Bind(confirmButton, this, &PasswordPanel::Enter);
-    ClickBinding::Bind(closeButton, this, &PasswordPanel::ClosePanel);
+    if (confirmButton) confirmButton->onClick.Connect(this, &PasswordPanel::Enter);
+    if (closeButton) closeButton->onClick.Connect(this, &PasswordPanel::ClosePanel);
 }
 
 void PasswordPanel::Show(std::shared_ptr<BookData> data, std::function<void()> onCallback) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/EventSlot.h"
 #include "framework/Singleton.h"
+#include "platform/core/Signal.h"
 
 // Counts the progress every subsystem reports. Reports made before Init are dropped, so start-up
 // initialises it before the profile is loaded.
@@ -32,7 +32,7 @@ public:
     bool inited{false};
 
     // Every report the manager takes, in the order made.
-    EventSlot<AchievementType, int> onReport;
+    platform::Signal<AchievementType, int> onReport;
 
     void Init();
     void UpdateAchievement(AchievementType type, int value);
