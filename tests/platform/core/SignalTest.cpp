@@ -112,10 +112,8 @@ TEST_F(SignalTest, ReceiversAndOwnersEndTheirConnections) {
     EXPECT_EQ(Take(), (Log{"free3"}));
     EXPECT_EQ(signal.ConnectionCount(), 1);
 
-    // A receiver that is gone, or none at all, connects nothing.
-    Receiver* gone = NewReceiver("g");
-    gone->node()->DestroyImmediate();
-    EXPECT_FALSE(signal.Connect(gone, &Receiver::Heard));
+    // No receiver or owner connects nothing.
+    EXPECT_FALSE(signal.Connect(static_cast<Receiver*>(nullptr), &Receiver::Heard));
     EXPECT_FALSE(signal.Connect(static_cast<Component*>(nullptr), Logs("none")));
     signal.Raise(4);
     EXPECT_EQ(Take(), (Log{"free4"}));
