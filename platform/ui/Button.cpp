@@ -5,7 +5,7 @@ namespace platform {
 PLATFORM_REGISTER_COMPONENT(Button);
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) onClick.Invoke();
+    if (IsInteractable()) onClick.Raise();
 }
 
 }  // namespace platform

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/assets/ComponentRegistry.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/Signal.h"
 
 namespace platform {
 

@@ -108,7 +108,7 @@ void InputField::Commit(std::u32string text, bool notify) {
     bool changed = encoded != m_text;
     m_text = std::move(encoded);
     Refresh();
-    if (changed && notify) onValueChanged.Invoke(m_text);
+    if (changed && notify) onValueChanged.Raise(m_text);
 }
 
 void InputField::SetCaretPosition(int index) {
@@ -164,7 +164,7 @@ void InputField::DeactivateInputField() {
     Refresh();
     if (EventSystem::current().currentSelectedGameObject() == node())
         EventSystem::current().SetSelectedGameObject(nullptr);
-    onEndEdit.Invoke(m_text);
+    onEndEdit.Raise(m_text);
 }
 
 void InputField::OnPointerDown(const PointerEventData& data) {

@@ -4,10 +4,10 @@
 
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
-#include "platform/ui/Signal.h"
 #include "platform/ui/Text.h"
 
 namespace platform {

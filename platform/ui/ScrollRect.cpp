@@ -239,7 +239,7 @@ void ScrollRect::NotifyIfMoved() {
     m_prevPosition = position;
     bool first = !m_hasPrev;
     m_hasPrev = true;
-    if (moved && !first) onValueChanged.Invoke(normalizedPosition());
+    if (moved && !first) onValueChanged.Raise(normalizedPosition());
 }
 
 void ScrollRect::OnDisable() {

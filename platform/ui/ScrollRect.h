@@ -4,8 +4,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/EventHandlers.h"
-#include "platform/ui/Signal.h"
 
 namespace platform {
 

@@ -52,7 +52,7 @@ void Slider::Set(float v, bool notify) {
     if (v == m_value) return;
     m_value = v;
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(m_value);
+    if (notify) onValueChanged.Raise(m_value);
 }
 
 float Slider::normalizedValue() const {

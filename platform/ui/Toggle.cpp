@@ -18,7 +18,7 @@ void Toggle::Set(bool on, bool notify) {
     if (inGroup && on) group->NotifyToggleOn(this, notify);
     ShowGraphic();
     if (node()) node()->OnTransformChanged();
-    if (notify) onValueChanged.Invoke(m_isOn);
+    if (notify) onValueChanged.Raise(m_isOn);
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "accountbook/ClickBinding.h"
 #include "framework/UIMessage.h"
 #include "platform/assets/FieldVisitor.h"
 #include "platform/core/Clock.h"
@@ -24,15 +23,15 @@ void AccountDateItem::VisitFields(FieldVisitor& v) {
 }
 
 void AccountDateItem::Awake() {
-    ClickBinding::Bind(button, this, &AccountDateItem::Select);
+    if (button) button->onClick.Connect(this, &AccountDateItem::Select);
 }
 
 void AccountDateItem::Start() {
-    m_selectToken = UIMessage::OnSelectDate.Add([this](DateTime date) { OnSelectDate(date); }, this);
+    m_selectToken = UIMessage::OnSelectDate.Connect(this, &AccountDateItem::OnSelectDate);
 }
 
 void AccountDateItem::OnDestroy() {
-    UIMessage::OnSelectDate.Remove(m_selectToken);
+    UIMessage::OnSelectDate.Disconnect(m_selectToken);
 }
 
 void AccountDateItem::Init(DateTime date) {

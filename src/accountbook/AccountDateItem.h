@@ -1,11 +1,11 @@
 #pragma once
 
-#include "framework/EventSlot.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SignalToken.h"
 
 namespace platform {
 class Button;
@@ -43,5 +43,5 @@ private:
     void ShowMark(bool shown);
 
     bool m_disabled{true};
-    EventSlot<platform::DateTime>::Token m_selectToken;
+    platform::SignalToken m_selectToken{};
 };

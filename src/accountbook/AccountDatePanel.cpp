@@ -2,7 +2,6 @@
 
 #include "accountbook/AccountDateItem.h"
 #include "accountbook/ChargeManager.h"
-#include "accountbook/ClickBinding.h"
 #include "data/Lang.h"
 #include "framework/UIMessage.h"
 #include "platform/assets/FieldVisitor.h"
@@ -26,17 +25,17 @@ void AccountDatePanel::VisitFields(FieldVisitor& v) {
 
 void AccountDatePanel::OnCreated() {
     UIPanelBase::OnCreated();
-    ClickBinding::Bind(nextButton, this, &AccountDatePanel::NextMonth);
-    ClickBinding::Bind(preButton, this, &AccountDatePanel::PreMonth);
-    ClickBinding::Bind(closeButton, this, &AccountDatePanel::ClosePanel);
+    if (nextButton) nextButton->onClick.Connect(this, &AccountDatePanel::NextMonth);
+    if (preButton) preButton->onClick.Connect(this, &AccountDatePanel::PreMonth);
+    if (closeButton) closeButton->onClick.Connect(this, &AccountDatePanel::ClosePanel);
 }
 
 void AccountDatePanel::AddListener() {
-    m_selectToken = UIMessage::OnSelectDate.Add([this](DateTime date) { OnSelectDate(date); }, this);
+    m_selectToken = UIMessage::OnSelectDate.Connect(this, &AccountDatePanel::OnSelectDate);
 }
 
 void AccountDatePanel::RemoveListener() {
-    UIMessage::OnSelectDate.Remove(m_selectToken);
+    UIMessage::OnSelectDate.Disconnect(m_selectToken);
 }
 
 void AccountDatePanel::Show() {

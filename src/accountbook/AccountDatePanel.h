@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "framework/EventSlot.h"
 #include "framework/UIPanelBase.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/SignalToken.h"
 
 namespace platform {
 class Button;
@@ -42,5 +42,5 @@ protected:
     void OnCreated() override;
 
 private:
-    EventSlot<platform::DateTime>::Token m_selectToken;
+    platform::SignalToken m_selectToken{};
 };

@@ -5,7 +5,6 @@
 
 #include "accountbook/AccountDatePanel.h"
 #include "accountbook/ChargeManager.h"
-#include "accountbook/ClickBinding.h"
 #include "accountbook/MainPanelKindPage.h"
 #include "accountbook/NumberPanel.h"
 #include "framework/ResourcesManager.h"
@@ -43,14 +42,14 @@ void ChargeMainPanel::VisitFields(FieldVisitor& v) {
 
 void ChargeMainPanel::OnCreated() {
     UIPanelBase::OnCreated();
-    ClickBinding::Bind(expenseButton, this, &ChargeMainPanel::ExpenseButton);
-    ClickBinding::Bind(incomeButton, this, &ChargeMainPanel::IncomeButton);
-    ClickBinding::Bind(accountBookButton, this, &ChargeMainPanel::OpenAccountBook);
-    ClickBinding::Bind(currencyButton, this, &ChargeMainPanel::ShowCurrencyPanel);
-    ClickBinding::Bind(dateButton, this, &ChargeMainPanel::OpenDatePanel);
-    ClickBinding::Bind(billButton, this, &ChargeMainPanel::OpenBill);
-    ClickBinding::Bind(kindManageButton, this, &ChargeMainPanel::OpenKindManagePanel);
-    ClickBinding::Bind(walletButton, this, &ChargeMainPanel::ShowWalletPanel);
+    if (expenseButton) expenseButton->onClick.Connect(this, &ChargeMainPanel::ExpenseButton);
+    if (incomeButton) incomeButton->onClick.Connect(this, &ChargeMainPanel::IncomeButton);
+    if (accountBookButton) accountBookButton->onClick.Connect(this, &ChargeMainPanel::OpenAccountBook);
+    if (currencyButton) currencyButton->onClick.Connect(this, &ChargeMainPanel::ShowCurrencyPanel);
+    if (dateButton) dateButton->onClick.Connect(this, &ChargeMainPanel::OpenDatePanel);
+    if (billButton) billButton->onClick.Connect(this, &ChargeMainPanel::OpenBill);
+    if (kindManageButton) kindManageButton->onClick.Connect(this, &ChargeMainPanel::OpenKindManagePanel);
+    if (walletButton) walletButton->onClick.Connect(this, &ChargeMainPanel::ShowWalletPanel);
 }
 
 void ChargeMainPanel::Init() {
@@ -60,13 +59,13 @@ void ChargeMainPanel::Init() {
 }
 
 void ChargeMainPanel::AddListener() {
-    m_selectBookToken = UIMessage::OnSelectAccountBook.Add([this](int id) { OnSelectAccountBook(id); }, this);
-    m_panelCloseToken = UIMessage::OnUIPanelClose.Add([this](UIPanelBase* p) { OnUIPanelClose(p); }, this);
+    m_selectBookToken = UIMessage::OnSelectAccountBook.Connect(this, &ChargeMainPanel::OnSelectAccountBook);
+    m_panelCloseToken = UIMessage::OnUIPanelClose.Connect(this, &ChargeMainPanel::OnUIPanelClose);
 }
 
 void ChargeMainPanel::RemoveListener() {
-    UIMessage::OnSelectAccountBook.Remove(m_selectBookToken);
-    UIMessage::OnUIPanelClose.Remove(m_panelCloseToken);
+    UIMessage::OnSelectAccountBook.Disconnect(m_selectBookToken);
+    UIMessage::OnUIPanelClose.Disconnect(m_panelCloseToken);
 }
 
 void ChargeMainPanel::OnSelectAccountBook(int) {

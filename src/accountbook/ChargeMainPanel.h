@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/EventSlot.h"
 #include "framework/UIPanelBase.h"
+#include "platform/core/SignalToken.h"
 
 namespace platform {
 class Button;
@@ -78,6 +78,6 @@ private:
     // The screens of the other account-book features, opened by class name.
     static void ShowByName(const char* className);
 
-    EventSlot<int>::Token m_selectBookToken;
-    EventSlot<UIPanelBase*>::Token m_panelCloseToken;
+    platform::SignalToken m_selectBookToken{};
+    platform::SignalToken m_panelCloseToken{};
 };

@@ -123,7 +123,7 @@ void ChargeManager::SetKind(const std::string& kindName, const std::string& icon
     kindIcon = icon;
     kindIsSystem = isSystem;
     UIMessage::OnSetChargeKind.Raise();
-    if (onKindSet.HasSubscribers()) onKindSet.Raise(kind, isSystem);
+    onKindSet.Raise(kind, isSystem);
 }
 
 void ChargeManager::SetDate(DateTime day) {

@@ -9,9 +9,9 @@
 #include "accountbook/UserChargeData.h"
 #include "data/DataCurrency.h"
 #include "data/KindType.h"
-#include "framework/EventSlot.h"
 #include "framework/Singleton.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/Signal.h"
 
 // The account book's manager: the loaded store, the entry being typed on the entry screen, the
 // direction the kind screens show, the run's private-book unlock, and every query and change the
@@ -35,7 +35,7 @@ public:
     int currency{0};
     float num{0};
     // Told the kind's name and whether it is a system kind each time one is chosen.
-    EventSlot<const std::string&, bool> onKindSet;
+    platform::Signal<const std::string&, bool> onKindSet;
 
     void Init();
     void ClearChargeData();

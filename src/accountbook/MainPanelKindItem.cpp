@@ -1,7 +1,6 @@
 #include "accountbook/MainPanelKindItem.h"
 
 #include "accountbook/ChargeManager.h"
-#include "accountbook/ClickBinding.h"
 #include "data/ConfigManager.h"
 #include "data/Lang.h"
 #include "framework/ResourcesManager.h"
@@ -25,14 +24,14 @@ void MainPanelKindItem::VisitFields(FieldVisitor& v) {
 }
 
 void MainPanelKindItem::Awake() {
-    m_setKindToken = UIMessage::OnSetChargeKind.Add([this] { ShowClick(false); }, this);
-    m_addChargeToken = UIMessage::OnAddCharge.Add([this] { ShowClick(false); }, this);
-    ClickBinding::Bind(m_button, this, &MainPanelKindItem::OnClick);
+    m_setKindToken = UIMessage::OnSetChargeKind.Connect(this, [this] { ShowClick(false); });
+    m_addChargeToken = UIMessage::OnAddCharge.Connect(this, [this] { ShowClick(false); });
+    if (m_button) m_button->onClick.Connect(this, &MainPanelKindItem::OnClick);
 }
 
 void MainPanelKindItem::OnDestroy() {
-    UIMessage::OnSetChargeKind.Remove(m_setKindToken);
-    UIMessage::OnAddCharge.Remove(m_addChargeToken);
+    UIMessage::OnSetChargeKind.Disconnect(m_setKindToken);
+    UIMessage::OnAddCharge.Disconnect(m_addChargeToken);
 }
 
 std::string MainPanelKindItem::IconName(const KindItemData& data) {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "framework/EventSlot.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SignalToken.h"
 
 namespace platform {
 class Button;
@@ -42,6 +42,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    EventSlot<>::Token m_setKindToken;
-    EventSlot<>::Token m_addChargeToken;
+    platform::SignalToken m_setKindToken{};
+    platform::SignalToken m_addChargeToken{};
 };

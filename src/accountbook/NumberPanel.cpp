@@ -2,7 +2,6 @@
 
 #include "accountbook/AmountExpression.h"
 #include "accountbook/ChargeManager.h"
-#include "accountbook/ClickBinding.h"
 #include "accountbook/MoneyText.h"
 #include "accountbook/NumberKey.h"
 #include "data/FString.h"
@@ -10,6 +9,7 @@
 #include "data/Utf8.h"
 #include "framework/UIMessage.h"
 #include "platform/assets/FieldVisitor.h"
+#include "platform/core/Bind.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
@@ -34,27 +34,23 @@ void NumberPanel::VisitFields(FieldVisitor& v) {
 }
 
 void NumberPanel::Awake() {
-    Ref<NumberPanel> self(this);
     for (NumberKey* key : node()->GetComponentsInChildren<NumberKey>(true)) {
         Button* button = key->node()->GetComponent<Button>();
         if (!button) continue;
         std::string text = key->key;
-        button->onClick.AddListener([self, text] {
-            if (self) self->GetInput(text);
-        });
+        button->onClick.Connect(this, [this, text] { GetInput(text); });
     }
-    ClickBinding::Bind(enterButton, this, &NumberPanel::EnterButton);
+    if (enterButton) enterButton->onClick.Connect(this, &NumberPanel::EnterButton);
 }
 
 void NumberPanel::OnEnable() {
-    m_kindToken = ChargeManager::Instance()->onKindSet.Add(
-        [this](const std::string& info, bool isSystem) { SetPlaceholdInfo(info, isSystem); }, this);
-    m_dateToken = UIMessage::OnChargeDateChange.Add([this] { OnChargeDateChange(); }, this);
+    m_kindToken = ChargeManager::Instance()->onKindSet.Connect(this, &NumberPanel::SetPlaceholdInfo);
+    m_dateToken = UIMessage::OnChargeDateChange.Connect(this, &NumberPanel::OnChargeDateChange);
 }
 
 void NumberPanel::OnDisable() {
-    if (ChargeManager::IsInstantiated()) ChargeManager::Instance()->onKindSet.Remove(m_kindToken);
-    UIMessage::OnChargeDateChange.Remove(m_dateToken);
+    if (ChargeManager::IsInstantiated()) ChargeManager::Instance()->onKindSet.Disconnect(m_kindToken);
+    UIMessage::OnChargeDateChange.Disconnect(m_dateToken);
 }
 
 void NumberPanel::Init() {
@@ -95,10 +91,7 @@ void NumberPanel::SetAmountText(const std::string& text) {
 }
 
 void NumberPanel::EnterButton() {
-    Ref<NumberPanel> self(this);
-    ChargeManager::Instance()->RunThroughPrivateGate([self] {
-        if (self) self->OnEnter();
-    });
+    ChargeManager::Instance()->RunThroughPrivateGate(Bind(this, &NumberPanel::OnEnter));
 }
 
 void NumberPanel::OnEnter() {

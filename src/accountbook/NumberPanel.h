@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "framework/EventSlot.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SignalToken.h"
 
 namespace platform {
 class Button;
@@ -53,6 +53,6 @@ private:
     void SetAmountText(const std::string& text);
     platform::Text* Placeholder() const;
 
-    EventSlot<const std::string&, bool>::Token m_kindToken;
-    EventSlot<>::Token m_dateToken;
+    platform::SignalToken m_kindToken{};
+    platform::SignalToken m_dateToken{};
 };

@@ -50,7 +50,7 @@ void MessageBox::VisitFields(FieldVisitor& v) {
 
 void MessageBox::Init() {
     for (auto* button : {cancelButton.get(), confirmButton.get(), confirmBuyButton.get()})
-        if (button) button->onClick.RemoveAllListeners();
+        if (button) button->onClick.DisconnectAll();
 }
 
 void MessageBox::SetText(MessageBoxStyle style, const std::string& title, const std::string& context,
@@ -81,12 +81,11 @@ void MessageBox::SetText(MessageBoxStyle style, const std::string& title, const 
 
     Show(tipStyle, false);
     Show(buttonStyle, true);
-    Ref<MessageBox> self(this);
-    auto arm = [self](Button* button, std::function<void()> callback) {
+    auto arm = [this](Button* button, std::function<void()> callback) {
         if (!button) return;
-        button->onClick.AddListener([self, callback] {
+        button->onClick.Connect(this, [this, callback] {
             // The box closes first; then the caller's action runs.
-            if (self) self->ClosePanel();
+            ClosePanel();
             if (callback) callback();
         });
     };

@@ -1,6 +1,5 @@
 #include "framework/PasswordPanel.h"
 
-#include "accountbook/ClickBinding.h"
 #include "data/Lang.h"
 #include "framework/MessageBox.h"
 #include "framework/UIManager.h"
@@ -23,8 +22,8 @@ void PasswordPanel::VisitFields(FieldVisitor& v) {
 
 void PasswordPanel::OnCreated() {
     UIPanelBase::OnCreated();
-    ClickBinding::Bind(confirmButton, this, &PasswordPanel::Enter);
-    ClickBinding::Bind(closeButton, this, &PasswordPanel::ClosePanel);
+    if (confirmButton) confirmButton->onClick.Connect(this, &PasswordPanel::Enter);
+    if (closeButton) closeButton->onClick.Connect(this, &PasswordPanel::ClosePanel);
 }
 
 void PasswordPanel::Show(const std::string& promptKey, PinMatcher matcher, std::function<void()> onCallback) {

@@ -1,5 +1,6 @@
 #include "framework/ScenesUtil.h"
 
+#include "platform/core/Bind.h"
 #include "platform/core/Runtime.h"
 
 using namespace platform;
@@ -18,12 +19,10 @@ AsyncOperationPtr ScenesUtil::LoadNewScene(const std::string& sceneName, bool ad
         return nullptr;
     }
     auto op = scenes.LoadSceneAsync(sceneName, mode);
-    Ref<ScenesUtil> ref(self);
-    op->OnCompleted([ref, started] {
-        if (!ref) return;
-        ref->m_SceneLoaded = true;
-        ref->m_loadTime = static_cast<float>(Time::realtimeSinceStartup() - started);
-    });
+    op->OnCompleted(Bind(self, [self, started] {
+        self->m_SceneLoaded = true;
+        self->m_loadTime = static_cast<float>(Time::realtimeSinceStartup() - started);
+    }));
     return op;
 }
 

@@ -33,13 +33,13 @@ void Prune(std::vector<Ref<UIPanelBase>>& list) {
 }  // namespace
 
 void UIManager::Awake() {
-    m_openToken = UIMessage::OnUIPanelOpen.Add([this](UIPanelBase* p) { OnPanelOpen(p); }, this);
-    m_closeToken = UIMessage::OnUIPanelClose.Add([this](UIPanelBase* p) { OnPanelClose(p); }, this);
+    m_openToken = UIMessage::OnUIPanelOpen.Connect(this, &UIManager::OnPanelOpen);
+    m_closeToken = UIMessage::OnUIPanelClose.Connect(this, &UIManager::OnPanelClose);
 }
 
 void UIManager::OnDisable() {
-    UIMessage::OnUIPanelOpen.Remove(m_openToken);
-    UIMessage::OnUIPanelClose.Remove(m_closeToken);
+    UIMessage::OnUIPanelOpen.Disconnect(m_openToken);
+    UIMessage::OnUIPanelClose.Disconnect(m_closeToken);
 }
 
 void UIManager::Init() {
@@ -239,7 +239,7 @@ void UIManager::CleanPrefabs(UIParentType type) {
 }
 
 void UIManager::UpdateCoinAndTicket() {
-    if (OnCoinAndTicketUpdate.HasSubscribers()) OnCoinAndTicketUpdate.Raise();
+    OnCoinAndTicketUpdate.Raise();
 }
 
 void UIManager::Dispose() {

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/EventSlot.h"
 #include "framework/Singleton.h"
 #include "framework/UIPanelBase.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "platform/render/Sprite.h"
 
 class ITabBar;
@@ -42,7 +42,7 @@ public:
     std::vector<platform::Ref<UIPanelBase>>* m_currentList{&m_noList};
     std::map<std::string, platform::Ref<platform::Node>, std::less<>> m_PanelDic;
 
-    static inline EventSlot<> OnCoinAndTicketUpdate;
+    static inline platform::Signal<> OnCoinAndTicketUpdate;
     static inline platform::Ref<ClickEffect> clickEffect;
 
     void Init();
@@ -99,6 +99,6 @@ private:
     ITabBar* TabBar(bool activeInHierarchy);
 
     std::vector<platform::Ref<UIPanelBase>> m_noList;
-    EventSlot<UIPanelBase*>::Token m_openToken;
-    EventSlot<UIPanelBase*>::Token m_closeToken;
+    platform::SignalToken m_openToken{};
+    platform::SignalToken m_closeToken{};
 };

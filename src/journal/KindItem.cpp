@@ -1,6 +1,5 @@
 #include "journal/KindItem.h"
 
-#include "accountbook/ClickBinding.h"
 #include "data/Lang.h"
 #include "framework/ResourcesManager.h"
 #include "platform/assets/FieldVisitor.h"
@@ -21,7 +20,7 @@ void KindItem::VisitFields(FieldVisitor& v) {
 }
 
 void KindItem::Awake() {
-    ClickBinding::Bind(button, this, &KindItem::OnClick);
+    if (button) button->onClick.Connect(this, &KindItem::OnClick);
 }
 
 void KindItem::UpdateData(const std::string& kindText) {

@@ -14,6 +14,7 @@
 #include "framework/UIMessage.h"
 #include "journal/RecordList.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/core/Bind.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -243,10 +244,7 @@ void NotepadManager::RemoveCollectBook(int templateId) {
 void NotepadManager::SelectBook(const BookPtr& book) {
     if (!book) return;
     currentBook = book;
-    platform::Ref<NotepadManager> self(this);
-    auto open = [self, book] {
-        if (self) self->onOpenCatalog.Raise(book);
-    };
+    std::function<void()> open = platform::Bind(this, [this, book] { onOpenCatalog.Raise(book); });
     if (book->IsPrivate())
         onAskPassword.Raise(book, open);
     else
@@ -411,10 +409,7 @@ void NotepadManager::SetScroll(bool enabled) {
 
 void NotepadManager::CreateImageFromGallery(const NotePtr& page) {
     if (page) currentNote = page;
-    platform::Ref<NotepadManager> self(this);
-    platform::Gallery::Get().PickImage([self](const std::string& path) {
-        if (self) self->OnOpen(path);
-    });
+    platform::Gallery::Get().PickImage(platform::Bind(this, &NotepadManager::OnOpen));
 }
 
 void NotepadManager::OnOpen(const std::string& path) {

@@ -13,7 +13,6 @@
 #include "data/DataTagItem.h"
 #include "data/DataTapeItem.h"
 #include "data/PhotoData.h"
-#include "framework/EventSlot.h"
 #include "framework/Singleton.h"
 #include "journal/BookData.h"
 #include "journal/BookProprety.h"
@@ -24,6 +23,7 @@
 #include "journal/UserNotepadData.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 
@@ -66,17 +66,17 @@ public:
     // --- the screens built on the manager --------------------------------------------------------
     // Each subscriber passes itself as the owner, so a destroyed screen is never called.
     // The notebooks or their pages were written or read again: open lists refresh.
-    EventSlot<> onBooksChanged;
+    platform::Signal<> onBooksChanged;
     // A notebook's cover changed: its open settings refresh.
-    EventSlot<BookPtr> onBookSettingChanged;
+    platform::Signal<BookPtr> onBookSettingChanged;
     // A private notebook asks for the notebook PIN; the action runs once it is given.
-    EventSlot<BookPtr, std::function<void()>> onAskPassword;
+    platform::Signal<BookPtr, std::function<void()>> onAskPassword;
     // A notebook was chosen and may be shown: its catalogue opens.
-    EventSlot<BookPtr> onOpenCatalog;
+    platform::Signal<BookPtr> onOpenCatalog;
     // The catalogue's editing list changed; empty closes the editing panel.
-    EventSlot<NoteList> onEditListChanged;
+    platform::Signal<NoteList> onEditListChanged;
     // A photo was picked from the gallery: the photo editor shows it.
-    EventSlot<std::shared_ptr<PhotoData>> onPhotoPicked;
+    platform::Signal<std::shared_ptr<PhotoData>> onPhotoPicked;
 
     // The page editor binds itself while it is shown; it counts as open while its node is active.
     template <class Editor>

@@ -1,6 +1,5 @@
 #include "journal/TagSelectItem.h"
 
-#include "accountbook/ClickBinding.h"
 #include "data/DataTagItem.h"
 #include "framework/ResourcesManager.h"
 #include "framework/UIManager.h"
@@ -27,7 +26,7 @@ void TagSelectItem::VisitFields(FieldVisitor& v) {
 }
 
 void TagSelectItem::Awake() {
-    ClickBinding::Bind(button, this, &TagSelectItem::Create);
+    if (button) button->onClick.Connect(this, &TagSelectItem::Create);
 }
 
 void TagSelectItem::Init(const std::shared_ptr<DataTagItem>& row) {

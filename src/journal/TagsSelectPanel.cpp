@@ -1,12 +1,12 @@
 #include "journal/TagsSelectPanel.h"
 
-#include "accountbook/ClickBinding.h"
 #include "data/DataTagItem.h"
 #include "data/RecommendList.h"
 #include "journal/KindItem.h"
 #include "journal/PickerList.h"
 #include "journal/TagSelectItem.h"
 #include "platform/assets/FieldVisitor.h"
+#include "platform/core/Bind.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
 #include "profile/UserInfoManager.h"
@@ -25,7 +25,7 @@ void TagsSelectPanel::VisitFields(FieldVisitor& v) {
 
 void TagsSelectPanel::OnCreated() {
     UIPanelBase::OnCreated();
-    ClickBinding::Bind(btnClose, this, &TagsSelectPanel::ClosePanel);
+    if (btnClose) btnClose->onClick.Connect(this, &TagsSelectPanel::ClosePanel);
 }
 
 void TagsSelectPanel::Init() {
@@ -46,10 +46,7 @@ void TagsSelectPanel::UpdateTags(const std::string& kind) {
     PickerList::Show(content.get(), itemList, dataList,
                      [](TagSelectItem& item, const std::shared_ptr<DataTagItem>& row) { item.Init(row); });
     if (firstListing) {
-        Ref<TagsSelectPanel> self(this);
-        KindItem::Callback onKind = [self](const std::string& tab) {
-            if (self) self->UpdateTags(tab);
-        };
+        KindItem::Callback onKind = Bind(this, &TagsSelectPanel::UpdateTags);
         if (recommendKind) recommendKind->Setup(onKind, KindItem::RECOMMEND);
         KindItem::BuildKinds(kindTemplates, *kindList, onKind);
     }

@@ -29,18 +29,11 @@ void TemplateBase::VisitFields(FieldVisitor& v) {
 
 void TemplateBase::Awake() {
     addLister();
-    Ref<TemplateBase> self(this);
-    auto bind = [&self](const Ref<Button>& button, void (TemplateBase::*action)()) {
-        if (!button) return;
-        button->onClick.AddListener([self, action] {
-            if (TemplateBase* view = self.get()) (view->*action)();
-        });
-    };
-    bind(selectButton, &TemplateBase::SetSelect);
-    bind(deleteButton, &TemplateBase::Delete);
-    bind(copyButton, &TemplateBase::Copy);
-    bind(flipButton, &TemplateBase::MirrorAndKeep);
-    bind(turnButton, &TemplateBase::TurnAndKeep);
+    if (selectButton) selectButton->onClick.Connect(this, &TemplateBase::SetSelect);
+    if (deleteButton) deleteButton->onClick.Connect(this, &TemplateBase::Delete);
+    if (copyButton) copyButton->onClick.Connect(this, &TemplateBase::Copy);
+    if (flipButton) flipButton->onClick.Connect(this, &TemplateBase::MirrorAndKeep);
+    if (turnButton) turnButton->onClick.Connect(this, &TemplateBase::TurnAndKeep);
 }
 
 // A mirror or a turn is no gesture, so nothing else would write it back before a save.
@@ -55,14 +48,13 @@ void TemplateBase::TurnAndKeep() {
 }
 
 void TemplateBase::addLister() {
-    m_dragToken = UIMessage::OnDragComplete.Add([this] { OnDragComplete(); }, this);
-    m_selectToken =
-        UIMessage::OnSelectTemplateBase.Add([this](TemplateBase* other) { OnSetSelect(other); }, this);
+    m_dragToken = UIMessage::OnDragComplete.Connect(this, &TemplateBase::OnDragComplete);
+    m_selectToken = UIMessage::OnSelectTemplateBase.Connect(this, &TemplateBase::OnSetSelect);
 }
 
 void TemplateBase::OnDestroy() {
-    UIMessage::OnDragComplete.Remove(m_dragToken);
-    UIMessage::OnSelectTemplateBase.Remove(m_selectToken);
+    UIMessage::OnDragComplete.Disconnect(m_dragToken);
+    UIMessage::OnSelectTemplateBase.Disconnect(m_selectToken);
 }
 
 bool TemplateBase::TextInputHasFocus() {

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
-#include "framework/EventSlot.h"
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SignalToken.h"
 #include "platform/ui/EventHandlers.h"
 
 namespace platform {
@@ -85,6 +85,6 @@ private:
     // Typing into a field must not move or delete the selected element.
     static bool TextInputHasFocus();
 
-    EventSlot<>::Token m_dragToken{};
-    EventSlot<TemplateBase*>::Token m_selectToken{};
+    platform::SignalToken m_dragToken{};
+    platform::SignalToken m_selectToken{};
 };

@@ -1,6 +1,5 @@
 #include "journal/TemplateBgItem.h"
 
-#include "accountbook/ClickBinding.h"
 #include "data/DataNoteBg.h"
 #include "framework/ResourcesManager.h"
 #include "framework/UIManager.h"
@@ -29,7 +28,7 @@ void TemplateBgItem::VisitFields(FieldVisitor& v) {
 
 void TemplateBgItem::Awake() {
     if (Node* mark = select.get()) mark->SetActive(false);
-    ClickBinding::Bind(button, this, &TemplateBgItem::SetBackgroud);
+    if (button) button->onClick.Connect(this, &TemplateBgItem::SetBackgroud);
 }
 
 void TemplateBgItem::Init(const std::shared_ptr<DataNoteBg>& row) {

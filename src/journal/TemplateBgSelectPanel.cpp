@@ -1,6 +1,5 @@
 #include "journal/TemplateBgSelectPanel.h"
 
-#include "accountbook/ClickBinding.h"
 #include "data/DataNoteBg.h"
 #include "journal/PickerList.h"
 #include "journal/TemplateBgItem.h"
@@ -20,7 +19,7 @@ void TemplateBgSelectPanel::VisitFields(FieldVisitor& v) {
 
 void TemplateBgSelectPanel::OnCreated() {
     UIPanelBase::OnCreated();
-    ClickBinding::Bind(btnClose, this, &TemplateBgSelectPanel::ClosePanel);
+    if (btnClose) btnClose->onClick.Connect(this, &TemplateBgSelectPanel::ClosePanel);
 }
 
 void TemplateBgSelectPanel::UpdateBackgrond() {

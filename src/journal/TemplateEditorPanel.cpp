@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "accountbook/ClickBinding.h"
 #include "data/FileUtil.h"
 #include "data/Lang.h"
 #include "data/TextureUtil.h"
@@ -132,39 +131,38 @@ void TemplateEditorPanel::OnCreated() {
     UIPanelBase::OnCreated();
     if (line) lineList.emplace_back(line.get());
     if (bgImage) bgImageList.push_back(bgImage);
-    ClickBinding::Bind(closeButton, this, &TemplateEditorPanel::OnClickCloseBtn);
-    ClickBinding::Bind(saveButton, this, &TemplateEditorPanel::OpenSavePanel);
-    ClickBinding::Bind(shareButton, this, &TemplateEditorPanel::Share);
-    ClickBinding::Bind(undoButton, this, &TemplateEditorPanel::Undo);
-    ClickBinding::Bind(redoButton, this, &TemplateEditorPanel::Redo);
-    ClickBinding::Bind(layerButton, this, &TemplateEditorPanel::ShowLayerPanel);
-    ClickBinding::Bind(unLayerButton, this, &TemplateEditorPanel::HideLayerPanel);
-    ClickBinding::Bind(topLayerButton, this, &TemplateEditorPanel::TopLayer);
-    ClickBinding::Bind(bottomLayerButton, this, &TemplateEditorPanel::BottomLayer);
-    ClickBinding::Bind(upperLayerButton, this, &TemplateEditorPanel::UpperLayer);
-    ClickBinding::Bind(downLayerButton, this, &TemplateEditorPanel::DownLayer);
-    ClickBinding::Bind(brushButton, this, &TemplateEditorPanel::BrushButton);
-    ClickBinding::Bind(pictureButton, this, &TemplateEditorPanel::PictureButton);
-    ClickBinding::Bind(textButton, this, &TemplateEditorPanel::TextButton);
-    ClickBinding::Bind(tagsButton, this, &TemplateEditorPanel::TagsButton);
-    ClickBinding::Bind(backgroundButton, this, &TemplateEditorPanel::BackgroundButton);
-    ClickBinding::Bind(addPageButton, this, &TemplateEditorPanel::AddPage);
-    ClickBinding::Bind(cutPageButton, this, &TemplateEditorPanel::CutPage);
-    ClickBinding::Bind(saveNameButton, this, &TemplateEditorPanel::SaveNote);
-    ClickBinding::Bind(closeNameButton, this, &TemplateEditorPanel::CloseSavePanel);
+    if (closeButton) closeButton->onClick.Connect(this, &TemplateEditorPanel::OnClickCloseBtn);
+    if (saveButton) saveButton->onClick.Connect(this, &TemplateEditorPanel::OpenSavePanel);
+    if (shareButton) shareButton->onClick.Connect(this, &TemplateEditorPanel::Share);
+    if (undoButton) undoButton->onClick.Connect(this, &TemplateEditorPanel::Undo);
+    if (redoButton) redoButton->onClick.Connect(this, &TemplateEditorPanel::Redo);
+    if (layerButton) layerButton->onClick.Connect(this, &TemplateEditorPanel::ShowLayerPanel);
+    if (unLayerButton) unLayerButton->onClick.Connect(this, &TemplateEditorPanel::HideLayerPanel);
+    if (topLayerButton) topLayerButton->onClick.Connect(this, &TemplateEditorPanel::TopLayer);
+    if (bottomLayerButton) bottomLayerButton->onClick.Connect(this, &TemplateEditorPanel::BottomLayer);
+    if (upperLayerButton) upperLayerButton->onClick.Connect(this, &TemplateEditorPanel::UpperLayer);
+    if (downLayerButton) downLayerButton->onClick.Connect(this, &TemplateEditorPanel::DownLayer);
+    if (brushButton) brushButton->onClick.Connect(this, &TemplateEditorPanel::BrushButton);
+    if (pictureButton) pictureButton->onClick.Connect(this, &TemplateEditorPanel::PictureButton);
+    if (textButton) textButton->onClick.Connect(this, &TemplateEditorPanel::TextButton);
+    if (tagsButton) tagsButton->onClick.Connect(this, &TemplateEditorPanel::TagsButton);
+    if (backgroundButton) backgroundButton->onClick.Connect(this, &TemplateEditorPanel::BackgroundButton);
+    if (addPageButton) addPageButton->onClick.Connect(this, &TemplateEditorPanel::AddPage);
+    if (cutPageButton) cutPageButton->onClick.Connect(this, &TemplateEditorPanel::CutPage);
+    if (saveNameButton) saveNameButton->onClick.Connect(this, &TemplateEditorPanel::SaveNote);
+    if (closeNameButton) closeNameButton->onClick.Connect(this, &TemplateEditorPanel::CloseSavePanel);
 }
 
 void TemplateEditorPanel::AddListener() {
-    m_selectToken =
-        UIMessage::OnSelectTemplateBase.Add([this](TemplateBase* view) { OnSelectTemplateBase(view); }, this);
-    m_hideBottomToken = UIMessage::OnHideBottom.Add([this] { HideBottom(); }, this);
-    m_openBottomToken = UIMessage::OnOpenBottom.Add([this] { ShowBottom(); }, this);
+    m_selectToken = UIMessage::OnSelectTemplateBase.Connect(this, &TemplateEditorPanel::OnSelectTemplateBase);
+    m_hideBottomToken = UIMessage::OnHideBottom.Connect(this, &TemplateEditorPanel::HideBottom);
+    m_openBottomToken = UIMessage::OnOpenBottom.Connect(this, &TemplateEditorPanel::ShowBottom);
 }
 
 void TemplateEditorPanel::RemoveListener() {
-    UIMessage::OnSelectTemplateBase.Remove(m_selectToken);
-    UIMessage::OnHideBottom.Remove(m_hideBottomToken);
-    UIMessage::OnOpenBottom.Remove(m_openBottomToken);
+    UIMessage::OnSelectTemplateBase.Disconnect(m_selectToken);
+    UIMessage::OnHideBottom.Disconnect(m_hideBottomToken);
+    UIMessage::OnOpenBottom.Disconnect(m_openBottomToken);
 }
 
 // --- opening -------------------------------------------------------------------------------------

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/EventSlot.h"
 #include "framework/UIPanelBase.h"
 #include "journal/NotepadEditor.h"
+#include "platform/core/SignalToken.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/routine/Routine.h"
@@ -224,7 +224,7 @@ private:
     bool m_saved{false};
     bool m_discarded{false};
     bool m_closingSelf{false};
-    EventSlot<TemplateBase*>::Token m_selectToken{};
-    EventSlot<>::Token m_hideBottomToken{};
-    EventSlot<>::Token m_openBottomToken{};
+    platform::SignalToken m_selectToken{};
+    platform::SignalToken m_hideBottomToken{};
+    platform::SignalToken m_openBottomToken{};
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "accountbook/ClickBinding.h"
 #include "data/DataNote.h"
 #include "data/FileUtil.h"
 #include "data/Lang.h"
@@ -69,10 +68,10 @@ void TemplateItem::VisitFields(FieldVisitor& v) {
 }
 
 void TemplateItem::Awake() {
-    ClickBinding::Bind(empty, this, &TemplateItem::Collect);
-    ClickBinding::Bind(star, this, &TemplateItem::RemoveCollect);
-    ClickBinding::Bind(btnSelect, this, &TemplateItem::OnSelect);
-    ClickBinding::Bind(btnTrash, this, &TemplateItem::OnTrash);
+    if (empty) empty->onClick.Connect(this, &TemplateItem::Collect);
+    if (star) star->onClick.Connect(this, &TemplateItem::RemoveCollect);
+    if (btnSelect) btnSelect->onClick.Connect(this, &TemplateItem::OnSelect);
+    if (btnTrash) btnTrash->onClick.Connect(this, &TemplateItem::OnTrash);
 }
 
 const std::string& TemplateItem::TemplateFile(const DataNote& data) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "accountbook/ClickBinding.h"
 #include "data/DataNote.h"
 #include "data/RecommendList.h"
 #include "framework/FLog.h"
@@ -15,6 +14,7 @@
 #include "journal/TemplateEditorPanel.h"
 #include "journal/TemplateItem.h"
 #include "platform/assets/FieldVisitor.h"
+#include "platform/core/Bind.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
 #include "profile/UserInfoManager.h"
@@ -36,16 +36,16 @@ void TemplateSelectPanel::VisitFields(FieldVisitor& v) {
 
 void TemplateSelectPanel::OnCreated() {
     UIPanelBase::OnCreated();
-    ClickBinding::Bind(btnCreate, this, &TemplateSelectPanel::Create);
-    ClickBinding::Bind(btnClose, this, &TemplateSelectPanel::ClosePanel);
+    if (btnCreate) btnCreate->onClick.Connect(this, &TemplateSelectPanel::Create);
+    if (btnClose) btnClose->onClick.Connect(this, &TemplateSelectPanel::ClosePanel);
 }
 
 void TemplateSelectPanel::AddListener() {
-    m_saveToken = UIMessage::OnSaveNote.Add([this](const std::shared_ptr<BookData>&) { ClosePanel(); }, this);
+    m_saveToken = UIMessage::OnSaveNote.Connect(this, &TemplateSelectPanel::ClosePanel);
 }
 
 void TemplateSelectPanel::RemoveListener() {
-    UIMessage::OnSaveNote.Remove(m_saveToken);
+    UIMessage::OnSaveNote.Disconnect(m_saveToken);
 }
 
 void TemplateSelectPanel::Init() {
@@ -98,10 +98,7 @@ void TemplateSelectPanel::ShowDrafts(const std::vector<std::shared_ptr<UserNotep
 }
 
 void TemplateSelectPanel::BuildTabs() {
-    Ref<TemplateSelectPanel> self(this);
-    KindItem::Callback onKind = [self](const std::string& kind) {
-        if (self) self->UpdateTemplate(kind);
-    };
+    KindItem::Callback onKind = Bind(this, &TemplateSelectPanel::UpdateTemplate);
     if (collectKind) collectKind->Setup(onKind, KindItem::COLLECT);
     if (recommendKind) recommendKind->Setup(onKind, KindItem::RECOMMEND);
     if (draftKind) draftKind->Setup(onKind, KindItem::DRAFT);

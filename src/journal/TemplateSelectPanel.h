@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/EventSlot.h"
 #include "framework/UIPanelBase.h"
+#include "platform/core/SignalToken.h"
 #include "platform/routine/Routine.h"
 
 namespace platform {
@@ -60,5 +60,5 @@ private:
     void BuildTabs();
     void MarkTabs(const std::string& kind);
 
-    EventSlot<std::shared_ptr<BookData>>::Token m_saveToken{};
+    platform::SignalToken m_saveToken{};
 };

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "framework/EventSlot.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "platform/routine/Routine.h"
 
 class QxHostDriver;
@@ -17,8 +17,8 @@ public:
     static QxHost& Instance();
 
     // Empty unless someone subscribes.
-    EventSlot<> OnUpdate;
-    EventSlot<bool> OnApplicationPause;
+    platform::Signal<> OnUpdate;
+    platform::Signal<bool> OnApplicationPause;
 
     // Runs at once up to the routine's first wait, like a component's routine.
     platform::RoutineHandle StartRoutine(platform::Routine routine, std::string name = {});

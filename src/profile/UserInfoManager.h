@@ -17,8 +17,8 @@
 #include "data/DataTagItem.h"
 #include "data/DataTapeItem.h"
 #include "data/DataYardScene.h"
-#include "framework/EventSlot.h"
 #include "framework/Singleton.h"
+#include "platform/core/Signal.h"
 #include "profile/UserInfo.h"
 
 // Owns the profile and is its only writer: the one award road, coins and tickets, ownership,
@@ -30,7 +30,7 @@ public:
     static constexpr int AWARD_ID_COIN{DataAward::kCoinId};
 
     // After every write of the profile.
-    EventSlot<> onSaved;
+    platform::Signal<> onSaved;
 
     // --- the profile -----------------------------------------------------------------------------
     void Init() {}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/EventSlot.h"
 #include "framework/Singleton.h"
+#include "platform/core/Signal.h"
 #include "profile/AchievementProgress.h"
 
 // Counts the progress every subsystem reports. Reports made before Init are dropped, so start-up
@@ -15,7 +15,7 @@ public:
     bool inited{false};
 
     // Every report the manager takes, in the order made.
-    EventSlot<AchievementType, int> onReport;
+    platform::Signal<AchievementType, int> onReport;
 
     // Also makes this manager the receiver of AchievementProgress.
     void Init();

@@ -56,7 +56,7 @@ protected:
                                                       std::make_shared<ManualHostedAnalytics>()));
         ZorvicStatisticsManager::Instance().Init();
         AchievementManager::Instance()->Init();
-        AchievementManager::Instance()->onReport.Add(
+        AchievementManager::Instance()->onReport.Connect(
             [this](AchievementManager::AchievementType type, int value) {
                 if (type == AchievementManager::AchievementType::charge) chargeReports += value;
             });

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(ChargeManagerTest, SavingStoresThePendingEntryInTheCurrentBookOrRefusesWithoutAKind) {
     int added = 0;
-    UIMessage::OnAddCharge.Add([&] { ++added; }, Charges().node()->GetComponent<ChargeManager>());
+    UIMessage::OnAddCharge.Connect(Charges().node()->GetComponent<ChargeManager>(), [&] { ++added; });
     Charges().num = 12.5f;
     EXPECT_FALSE(Charges().SaveChargeData());
     EXPECT_EQ(TipText(), Lang::Tran("alert_choose_type"));
@@ -46,7 +46,8 @@ TEST_F(ChargeManagerTest, SavingStoresThePendingEntryInTheCurrentBookOrRefusesWi
     EXPECT_EQ(StoreText()->find("12.5"), std::string::npos);
 
     std::vector<std::pair<std::string, bool>> told;
-    Charges().onKindSet.Add([&](const std::string& kind, bool system) { told.emplace_back(kind, system); });
+    Charges().onKindSet.Connect(
+        [&](const std::string& kind, bool system) { told.emplace_back(kind, system); });
     Charges().SetKind("Coffee", "Create_Expense_Food_2", false);
     EXPECT_EQ(told, (std::vector<std::pair<std::string, bool>>{{"Coffee", false}}));
     ChargeManager::currrntKindType = KindType::Income;

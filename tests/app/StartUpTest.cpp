@@ -149,7 +149,7 @@ namespace {
 TEST_F(StartUpTest, TheProgressOfAFirstStartIsCounted) {
     std::vector<AchievementManager::AchievementType> reports;
     ASSERT_TRUE(Bootstrap::Start(*runtime));
-    auto token = AchievementManager::Instance()->onReport.Add(
+    auto token = AchievementManager::Instance()->onReport.Connect(
         [&](AchievementManager::AchievementType type, int) { reports.push_back(type); });
     for (int i = 0; i < 400 && !UIManager::GetUIPanel<FunctionButtonPanel>(true); ++i) Step();
     EXPECT_NE(std::find(reports.begin(), reports.end(), AchievementManager::AchievementType::login),
@@ -157,7 +157,7 @@ TEST_F(StartUpTest, TheProgressOfAFirstStartIsCounted) {
     EXPECT_NE(std::find(reports.begin(), reports.end(), AchievementManager::AchievementType::noteCover),
               reports.end());
     EXPECT_TRUE(std::filesystem::is_regular_file(data.File("Data/UserInfo.json")));
-    AchievementManager::Instance()->onReport.Remove(token);
+    AchievementManager::Instance()->onReport.Disconnect(token);
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(UIManagerTest, BackKey) {
 
 TEST_F(UIManagerTest, DefaultAnimationTimings) {
     int closeEvents = 0;
-    auto token = UIMessage::OnUIPanelClose.Add([&](UIPanelBase*) { ++closeEvents; });
+    auto token = UIMessage::OnUIPanelClose.Connect([&](UIPanelBase*) { ++closeEvents; });
     auto* panel = UIManager::ShowPanel<DefaultAnimated>();
     Node* node = panel->node();
     panel->ClosePanel();
@@ -167,7 +167,7 @@ TEST_F(UIManagerTest, DefaultAnimationTimings) {
     Step(20);
     EXPECT_EQ(node->rectTransform().localPosition(), panel->restPosition());
     EXPECT_EQ(node->rectTransform().localScale(), (Vec3{1, 1, 1}));
-    UIMessage::OnUIPanelClose.Remove(token);
+    UIMessage::OnUIPanelClose.Disconnect(token);
 }
 
 TEST_F(UIManagerTest, PopupReshownWhileClosingStaysVisible) {
@@ -248,10 +248,10 @@ TEST_F(UIManagerTest, BusyOverlayClosesItselfAfterItsTime) {
 TEST_F(UIManagerTest, CoinAndTicketUpdateReachesSubscribers) {
     UIManager::UpdateCoinAndTicket();  // nobody listens
     int calls = 0;
-    auto token = UIManager::OnCoinAndTicketUpdate.Add([&] { ++calls; });
+    auto token = UIManager::OnCoinAndTicketUpdate.Connect([&] { ++calls; });
     UIManager::UpdateCoinAndTicket();
     EXPECT_EQ(calls, 1);
-    UIManager::OnCoinAndTicketUpdate.Remove(token);
+    UIManager::OnCoinAndTicketUpdate.Disconnect(token);
 }
 
 }  // namespace

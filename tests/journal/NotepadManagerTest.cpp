@@ -28,7 +28,7 @@ namespace {
 class NotepadManagerTest : public NotepadFixture {
 protected:
     void TearDown() override {
-        UIMessage::OnSaveNote.Clear();
+        UIMessage::OnSaveNote.DisconnectAll();
         ResourcesManager::templateDictionary.clear();
         ResourcesManager::imageData.clear();
         NotepadFixture::TearDown();
@@ -92,9 +92,9 @@ TEST_F(NotepadManagerTest, ReadingTheStoreAgainRebindsTheNotebookAndDropsThePage
     manager->SelectNote(page);
     manager->AddEditNote(page);
     int refreshes = 0;
-    manager->onBooksChanged.Add([&] { ++refreshes; });
+    manager->onBooksChanged.Connect([&] { ++refreshes; });
     std::vector<size_t> editLists;
-    manager->onEditListChanged.Add([&](const NoteList& list) { editLists.push_back(list.size()); });
+    manager->onEditListChanged.Connect([&](const NoteList& list) { editLists.push_back(list.size()); });
 
     manager->CreateTags(5);  // an edit the discard drops
     manager->LoadData();
@@ -156,7 +156,7 @@ TEST_F(NotepadManagerTest, DeletingTheCurrentNotebookForgetsItAndItsPage) {
 TEST_F(NotepadManagerTest, SavingStampsListsWritesAndAnnounces) {
     auto book = LoadedBook();
     std::vector<std::shared_ptr<BookData>> announced;
-    UIMessage::OnSaveNote.Add([&](std::shared_ptr<BookData> saved) { announced.push_back(saved); });
+    UIMessage::OnSaveNote.Connect([&](std::shared_ptr<BookData> saved) { announced.push_back(saved); });
 
     auto page = manager->CreateNote();
     ASSERT_TRUE(manager->SaveNote(page, "Trip", Thumbnail(10)));
@@ -298,8 +298,8 @@ TEST_F(NotepadManagerTest, PrivateNotebookOpensOnlyThroughThePin) {
     std::vector<std::shared_ptr<BookData>> opened;
     std::vector<std::shared_ptr<BookData>> asked;
     std::function<void()> onPin;
-    manager->onOpenCatalog.Add([&](std::shared_ptr<BookData> book) { opened.push_back(book); });
-    manager->onAskPassword.Add([&](std::shared_ptr<BookData> book, std::function<void()> action) {
+    manager->onOpenCatalog.Connect([&](std::shared_ptr<BookData> book) { opened.push_back(book); });
+    manager->onAskPassword.Connect([&](std::shared_ptr<BookData> book, std::function<void()> action) {
         asked.push_back(book);
         onPin = action;
     });
@@ -321,7 +321,7 @@ TEST_F(NotepadManagerTest, NotebookChangesAndWhichOfThemReachTheFile) {
     auto other = manager->CreateBook("other", 0);
     manager->AddBook(other);
     std::vector<std::shared_ptr<BookData>> settings;
-    manager->onBookSettingChanged.Add(
+    manager->onBookSettingChanged.Connect(
         [&](std::shared_ptr<BookData> changed) { settings.push_back(changed); });
     auto fileHas = [&](const std::string& fragment) {
         return StoreText()->find(fragment) != std::string::npos;
@@ -362,7 +362,7 @@ TEST_F(NotepadManagerTest, EditListTellsTheEditingPanelWhatIsChosen) {
     auto a = Saved("a", 0, 9);
     auto b = Saved("b", 0, 10);
     std::vector<std::vector<std::string>> shown;
-    manager->onEditListChanged.Add([&](const NoteList& list) { shown.push_back(Names(list)); });
+    manager->onEditListChanged.Connect([&](const NoteList& list) { shown.push_back(Names(list)); });
 
     manager->AddEditNote(a);
     manager->AddEditNote(b);
@@ -686,7 +686,7 @@ TEST_F(NotepadManagerTest, PhotoFromTheGalleryGoesToThePhotoEditor) {
     auto picture = platform::Texture2D::Create(5, 4);
     ASSERT_TRUE(platform::ImageCodec::WritePng(*picture, data.File("photo.png")));
     std::vector<std::shared_ptr<PhotoData>> photos;
-    manager->onPhotoPicked.Add([&](std::shared_ptr<PhotoData> photo) { photos.push_back(photo); });
+    manager->onPhotoPicked.Connect([&](std::shared_ptr<PhotoData> photo) { photos.push_back(photo); });
     auto& gallery = *platform::Gallery::Get().scripted();
     gallery.Enqueue(data.File("photo.png"));
     gallery.EnqueueCancel();

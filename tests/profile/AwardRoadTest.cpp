@@ -171,7 +171,7 @@ TEST_F(AwardRoadTest, ProgressBeforeTheAchievementsAreInitialisedIsDropped) {
     runtime.reset();
     runtime = std::make_unique<Runtime>();
     std::vector<Progress> heard;
-    AchievementManager::Instance()->onReport.Add([&](Progress type, int) { heard.push_back(type); });
+    AchievementManager::Instance()->onReport.Connect([&](Progress type, int) { heard.push_back(type); });
     Manager().AddReward(Award(104));
     EXPECT_TRUE(heard.empty());
     AchievementManager::Instance()->Init();

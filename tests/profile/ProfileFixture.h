@@ -113,9 +113,9 @@ protected:
 private:
     void Wire() {
         AchievementManager::Instance()->Init();
-        AchievementManager::Instance()->onReport.Add(
+        AchievementManager::Instance()->onReport.Connect(
             [this](Progress type, int value) { reports.emplace_back(type, value); });
-        Manager().onSaved.Add([this] { ++saves; });
+        Manager().onSaved.Connect([this] { ++saves; });
     }
 
     bool m_strict{ConfigManager::strictParse};

@@ -25,13 +25,13 @@ TEST_F(QxHostTest, JustWaitCallsBackAfterItsTimeAndCanGoWithoutACallback) {
 
 TEST_F(QxHostTest, TheHostLivesOnANodeOfItsOwnInEachRuntime) {
     int updates = 0;
-    auto token = QxHost::Instance().OnUpdate.Add([&] { ++updates; });
+    auto token = QxHost::Instance().OnUpdate.Connect([&] { ++updates; });
     Node* host = runtime->scenes().FindNode("QxHost");
     ASSERT_NE(host, nullptr);
     EXPECT_NE(host->GetComponent<QxHostDriver>(), nullptr);
     Step(3);
     EXPECT_EQ(updates, 3);
-    QxHost::Instance().OnUpdate.Remove(token);
+    QxHost::Instance().OnUpdate.Disconnect(token);
 
     // A new runtime gets a new host; the old one's node went with its runtime.
     runtime.reset();

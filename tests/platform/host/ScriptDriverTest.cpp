@@ -255,7 +255,7 @@ protected:
         Node* label = Place("Label", button, {}, {300, 100});
         m_label = label->AddComponent<Text>();
         m_label->SetText("Tap me");
-        button->AddComponent<Button>()->onClick.AddListener([this] {
+        button->AddComponent<Button>()->onClick.Connect([this] {
             ++m_clicks;
             m_label->SetText("Tapped " + std::to_string(m_clicks));
         });

@@ -10,6 +10,16 @@ namespace {
 
 using Content = InputField::ContentType;
 
+// Keeps what the field told, on the field's node: the runtime tears the node down with its field,
+// so a listener firing then never reaches the fixture's members after they are gone.
+struct Heard : Component {
+    std::vector<std::string> changes{};
+    std::vector<std::string> ends{};
+
+    void Changed(const std::string& s) { changes.push_back(s); }
+    void Ended(const std::string& s) { ends.push_back(s); }
+};
+
 class InputFieldTest : public UiFixture {
 protected:
     InputFieldTest() {
@@ -21,8 +31,9 @@ protected:
         field = bg->node()->AddComponent<InputField>();
         field->SetTextComponent(text);
         field->SetPlaceholder(placeholder);
-        field->onValueChanged.AddListener([this](const std::string& s) { changes.push_back(s); });
-        field->onEndEdit.AddListener([this](const std::string& s) { ends.push_back(s); });
+        heard = bg->node()->AddComponent<Heard>();
+        field->onValueChanged.Connect(heard, &Heard::Changed);
+        field->onEndEdit.Connect(heard, &Heard::Ended);
     }
 
     void Type(const std::string& s) {
@@ -39,8 +50,7 @@ protected:
     InputField* field{nullptr};
     Text* text{nullptr};
     Text* placeholder{nullptr};
-    std::vector<std::string> changes;
-    std::vector<std::string> ends;
+    Heard* heard{nullptr};
 };
 
 TEST_F(InputFieldTest, ClickFocusesTypingEditsReturnEnds) {
@@ -57,8 +67,8 @@ TEST_F(InputFieldTest, ClickFocusesTypingEditsReturnEnds) {
     Press(Key::Return);
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(EventSystem::current().currentSelectedGameObject(), nullptr);
-    EXPECT_EQ(changes, (std::vector<std::string>{"hi", "hi you"}));
-    EXPECT_EQ(ends, (std::vector<std::string>{"hi you"}));
+    EXPECT_EQ(heard->changes, (std::vector<std::string>{"hi", "hi you"}));
+    EXPECT_EQ(heard->ends, (std::vector<std::string>{"hi you"}));
 }
 
 TEST_F(InputFieldTest, LosingFocusEndsTheEdit) {
@@ -67,7 +77,7 @@ TEST_F(InputFieldTest, LosingFocusEndsTheEdit) {
     Type("note");
     Tap(kCentre + Vec2{0, 500});
     EXPECT_FALSE(field->isFocused());
-    EXPECT_EQ(ends, (std::vector<std::string>{"note"}));
+    EXPECT_EQ(heard->ends, (std::vector<std::string>{"note"}));
 }
 
 TEST_F(InputFieldTest, EditingKeysWorkOnCharactersNotBytes) {

@@ -25,7 +25,7 @@ protected:
         scroll = view->node()->AddComponent<ScrollRect>();
         scroll->SetContent(content);
         scroll->SetHorizontal(false);
-        scroll->onValueChanged.AddListener([this](Vec2 p) { positions.push_back(p); });
+        scroll->onValueChanged.Connect([this](Vec2 p) { positions.push_back(p); });
         Tick();
     }
 

@@ -16,11 +16,11 @@ TEST_F(WidgetsTest, ButtonClicksOnlyWhileInteractable) {
     Image* image = Panel("Button", {}, {200, 100});
     Button* button = image->node()->AddComponent<Button>();
     int clicks = 0, other = 0;
-    button->onClick.AddListener([&] { ++clicks; });
-    int token = button->onClick.AddListener([&] { ++other; });
+    button->onClick.Connect([&] { ++clicks; });
+    SignalToken token = button->onClick.Connect([&] { ++other; });
     Tap(kCentre);
     EXPECT_EQ(clicks, 1);
-    button->onClick.RemoveListener(token);
+    button->onClick.Disconnect(token);
 
     button->SetInteractable(false);
     Tap(kCentre);
@@ -35,7 +35,7 @@ TEST_F(WidgetsTest, ButtonClicksOnlyWhileInteractable) {
     EXPECT_EQ(other, 1);
 
     // A listener may clear the listeners of the event it is handling.
-    button->onClick.AddListener([&] { button->onClick.RemoveAllListeners(); });
+    button->onClick.Connect([&] { button->onClick.DisconnectAll(); });
     Tap(kCentre);
     Tap(kCentre);
     EXPECT_EQ(clicks, 3);
@@ -53,7 +53,7 @@ protected:
             t->SetGraphic(check);
             t->SetGroup(group);
             int index = i;
-            t->onValueChanged.AddListener([this, index](bool on) { changes.push_back({index, on}); });
+            t->onValueChanged.Connect([this, index](bool on) { changes.push_back({index, on}); });
             toggles.push_back(t);
         }
         Tick();
@@ -104,7 +104,7 @@ protected:
         slider->SetHandleRect(handle);
         slider->SetMinValue(0);
         slider->SetMaxValue(10);
-        slider->onValueChanged.AddListener([this](float v) { values.push_back(v); });
+        slider->onValueChanged.Connect([this](float v) { values.push_back(v); });
     }
     Slider* slider{nullptr};
     Node* fill{nullptr};
