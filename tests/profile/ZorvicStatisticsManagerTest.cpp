@@ -151,6 +151,24 @@ TEST_F(ZorvicStatisticsManagerTest, EngineServicesThatFailToStartEndThePlatformL
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[ZORVIC_SDK]PlatformAnalytics"));
 }
 
+// The library keeps the check's callback while the check is open: the callback must not keep the
+// library alive, and a check that completes after the link is gone changes nothing.
+TEST(HostedAnalyticsLink, AnOpenCheckKeepsNothingAliveAndALateOneChangesNothing) {
+    RecordingLog log;
+    auto library = std::make_shared<ManualHostedAnalytics>();
+    std::weak_ptr<ManualHostedAnalytics> watched = library;
+    auto link = std::make_unique<HostedAnalyticsHandler>(library);
+    link.reset();
+    library.reset();
+    EXPECT_TRUE(watched.expired());
+
+    auto kept = std::make_shared<ManualHostedAnalytics>();
+    link = std::make_unique<HostedAnalyticsHandler>(kept);
+    link.reset();
+    kept->CompleteOnWorker(Status::Available);
+    EXPECT_EQ(kept->handleThread, std::thread::id{});  // nobody took the handle
+}
+
 // Two plain links, to see the chain itself.
 struct Link : StatisticsHandler {
     explicit Link(std::string label) { chainName = std::move(label); }
