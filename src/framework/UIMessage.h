@@ -12,7 +12,8 @@ class BookData;
 
 // The application's event bus: a component announces a selection or a change without knowing who
 // listens. Panels subscribe in AddListener and unsubscribe in RemoveListener (or pass themselves as
-// the owner so a destroyed panel is never called).
+// the owner so a destroyed panel is never called). The subscribers end with the runtime: a new
+// event joins the reset in UIMessage.cpp.
 class UIMessage {
 public:
     static inline EventSlot<UIPanelBase*> OnUIPanelOpen;

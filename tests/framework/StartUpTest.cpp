@@ -30,7 +30,6 @@ protected:
 };
 
 TEST_F(StartUpTest, TheBarTakesFourSecondsAndManagersStartTheFrameAfterItIsFull) {
-    ConfigManager::dataAwards = {};
     ASSERT_TRUE(Bootstrap::Start(*runtime));
     Loading* loading = LoadingComponent();
     ASSERT_NE(loading, nullptr);

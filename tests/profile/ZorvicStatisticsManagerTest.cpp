@@ -22,10 +22,6 @@ protected:
         ZorvicStatisticsManager::SetInstance(std::make_unique<ZorvicStatisticsManager>(
             std::make_unique<RecordingPlatformAnalytics>(platform), hosted));
     }
-    void TearDown() override {
-        AppFixture::TearDown();
-        ZorvicStatisticsManager::SetInstance(nullptr);
-    }
 
     ZorvicStatisticsManager& Front() { return ZorvicStatisticsManager::Instance(); }
 
