@@ -7,9 +7,10 @@ DEMO_OUT := out/demo
 deps:
 	@bash scripts/install-deps.sh
 
+# The tour and the window build only the app (with its generated art), not the tests or benchmarks.
 demo: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target app
 	rm -rf $(DEMO_OUT)
 	mkdir -p $(DEMO_OUT)
 	./build/release/app --headless --script demo/tour.script --data-dir $(DEMO_OUT)/data --shots $(DEMO_OUT)
@@ -22,7 +23,7 @@ test: deps
 
 run: deps
 	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
+	cmake --build --preset release -j $(JOBS) --target app
 	./build/release/app
 
 bench: deps

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the demo need; quiet when all are present.
+# Installs the Debian packages the build, the tests and the demo need, and the one extra locale the
+# tests use; quiet when all are present.
 set -euo pipefail
 
 packages=(
@@ -12,7 +13,13 @@ packages=(
   fonts-wqy-microhei fonts-noto-color-emoji fontconfig
   xvfb xauth
   sox
+  locales
 )
+# Number texts must not follow the process locale: a test writes them under one with a decimal comma.
+locale_name="de_DE.UTF-8"
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,14 +27,23 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  # A fresh image has empty package lists; refresh once before installing.
+  if ! $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null 2>&1; then
+    $sudo apt-get update -q >/dev/null
+    $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+  fi
+fi
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-# A fresh image has empty package lists; refresh once before installing.
-if ! $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null 2>&1; then
-  $sudo apt-get update -q >/dev/null
-  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+# `locale -a` spells the codeset "utf8". Listed in locale.gen, the locale survives later
+# locale-gen runs (a package upgrade regenerates only what is listed there).
+if ! locale -a 2>/dev/null | grep -qix "${locale_name/UTF-8/utf8}"; then
+  echo "install-deps: generating the $locale_name locale"
+  $sudo sed -i "s/^# *\($locale_name UTF-8\)\$/\1/" /etc/locale.gen
+  if ! grep -qx "$locale_name UTF-8" /etc/locale.gen; then
+    echo "$locale_name UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+  fi
+  $sudo locale-gen >/dev/null
 fi

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <mutex>
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentWatcher.h"
@@ -12,7 +13,26 @@
 namespace platform {
 namespace {
 Runtime* g_current = nullptr;
+
+// Filled by static initialisers of any translation unit: made on first use.
+struct Resets {
+    std::mutex mutex;
+    std::vector<std::function<void()>> list;
+};
+Resets& ProcessResets() {
+    static Resets resets;
+    return resets;
 }
+
+void RunResets() {
+    std::vector<std::function<void()>> list;
+    {
+        std::lock_guard lock(ProcessResets().mutex);
+        list = ProcessResets().list;
+    }
+    for (auto& reset : list) reset();
+}
+}  // namespace
 
 Runtime::Runtime() : m_scenes(std::make_unique<SceneManager>()), m_previous(g_current) {
     if (!m_previous) MainThread::Adopt();
@@ -26,6 +46,7 @@ Runtime::~Runtime() {
     m_scenes->UnloadAll();
     m_scenes.reset();
     m_live.clear();
+    RunResets();
     for (auto it = m_services.rbegin(); it != m_services.rend(); ++it) it->deleter(it->object);
     m_services.clear();
     m_serviceIndex.clear();
@@ -40,6 +61,12 @@ Runtime& Runtime::Current() {
 
 bool Runtime::HasCurrent() {
     return g_current != nullptr;
+}
+
+bool Runtime::AddReset(std::function<void()> reset) {
+    std::lock_guard lock(ProcessResets().mutex);
+    ProcessResets().list.push_back(std::move(reset));
+    return true;
 }
 
 void Runtime::SetScreenSize(Vec2 pixels) {

@@ -42,6 +42,12 @@ struct TimeState {
 
 // Owns the frame loop, the scenes, this frame's input and the per-runtime services (routines,
 // tweens, event system...). One runtime is current at a time; tests make one per fixture.
+//
+// Process-wide state (statics, singleton handles, event buses of the code above the platform)
+// lives as long as the runtime it was made under, so that the next runtime starts as a fresh
+// process would. Each owner registers its reset once, with `AddReset`, where the state is defined;
+// a runtime that is destroyed unloads its scenes (their OnDestroy still sees the state), then runs
+// every reset, then destroys its services. The application runs under one runtime at a time.
 class Runtime {
 public:
     Runtime();
@@ -51,6 +57,10 @@ public:
 
     static Runtime& Current();
     static bool HasCurrent();
+
+    // Registers a reset run by every runtime's destruction, in registration order. Returns true,
+    // so that a registration can initialise a constant at namespace scope.
+    static bool AddReset(std::function<void()> reset);
 
     // Runs one frame of `unscaledDelta` seconds.
     void Tick(double unscaledDelta);

@@ -13,6 +13,7 @@
 #include "framework/UIMessage.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "profile/AchievementProgress.h"
 
 using platform::Clock;
@@ -22,6 +23,13 @@ using platform::Log;
 PLATFORM_REGISTER_COMPONENT(ChargeManager);
 
 namespace {
+
+// The store, the direction being entered and the PIN given once a run end with the runtime.
+[[maybe_unused]] const bool kStaticsReset = platform::Runtime::AddReset([] {
+    ChargeManager::userChargeData = nullptr;
+    ChargeManager::currrntKindType = KindType::Expense;
+    ChargeManager::PasswordInputted = false;
+});
 
 constexpr int kDefaultCover = 1;
 

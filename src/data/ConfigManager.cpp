@@ -8,6 +8,7 @@
 #include "data/FJSONParser.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 
 namespace {
 
@@ -34,6 +35,30 @@ bool Load(Table& field, const FJSONObject& root) {
     field = std::move(*table);
     return true;
 }
+
+// Every table in load order, until `step` refuses one.
+template <class Step>
+bool EachTable(Step&& step) {
+    using C = ConfigManager;
+    return step(C::dataSystemKinds) && step(C::dataCreateKinds) && step(C::dataCurrencys) &&
+           step(C::dataBookCovers) && step(C::dataNotes) && step(C::dataNoteBgs) && step(C::dataTextColors) &&
+           step(C::dataLineItems) && step(C::dataTapeItems) && step(C::dataPenItems) &&
+           step(C::dataAccountCovers) && step(C::dataTagItems) && step(C::dataAchievements) &&
+           step(C::dataPhotoFrames) && step(C::dataPhotoShapes) && step(C::dataPhotoFilters) &&
+           step(C::dataYardScenes) && step(C::dataYardItems) && step(C::dataYardAnimals) &&
+           step(C::dataAwards) && step(C::dataGachas) && step(C::dataPetPacks) && step(C::dataStores) &&
+           step(C::dataInventoryItems) && step(C::dataLogins) && step(C::dataTimeEvents) &&
+           step(C::dataTimeEventItems);
+}
+
+// The tables and where they are read from belong to the runtime whose start-up read them.
+[[maybe_unused]] const bool kTablesReset = platform::Runtime::AddReset([] {
+    EachTable([](auto& table) {
+        table = std::remove_reference_t<decltype(table)>{};
+        return true;
+    });
+    CurrentSource() = ConfigManager::DefaultSource();
+});
 
 }  // namespace
 
@@ -70,15 +95,7 @@ bool ConfigManager::InitFromText(std::string_view text) {
     if (text.empty()) return Fail("the configuration text is empty");
     FJSONObject::Ptr root = strictParse ? FJSON::Deserialize(text, false) : FJSON::Parser::Parse(text, true);
     if (!root || !root->isDict()) return Fail("the configuration document could not be read");
-    return Load(dataSystemKinds, *root) && Load(dataCreateKinds, *root) && Load(dataCurrencys, *root) &&
-           Load(dataBookCovers, *root) && Load(dataNotes, *root) && Load(dataNoteBgs, *root) &&
-           Load(dataTextColors, *root) && Load(dataLineItems, *root) && Load(dataTapeItems, *root) &&
-           Load(dataPenItems, *root) && Load(dataAccountCovers, *root) && Load(dataTagItems, *root) &&
-           Load(dataAchievements, *root) && Load(dataPhotoFrames, *root) && Load(dataPhotoShapes, *root) &&
-           Load(dataPhotoFilters, *root) && Load(dataYardScenes, *root) && Load(dataYardItems, *root) &&
-           Load(dataYardAnimals, *root) && Load(dataAwards, *root) && Load(dataGachas, *root) &&
-           Load(dataPetPacks, *root) && Load(dataStores, *root) && Load(dataInventoryItems, *root) &&
-           Load(dataLogins, *root) && Load(dataTimeEvents, *root) && Load(dataTimeEventItems, *root);
+    return EachTable([&](auto& table) { return Load(table, *root); });
 }
 
 std::shared_ptr<DataStore> ConfigManager::StoreOfferFor(std::string_view awardType, int itemId) {

@@ -6,8 +6,13 @@
 #include "data/ConfigText.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
 
 namespace {
+
+// The yard manager that installed the check is gone with its runtime.
+[[maybe_unused]] const bool kUnlockCheckReset =
+    platform::Runtime::AddReset([] { DataYardAnimals::isThingUnlock = nullptr; });
 
 std::optional<float> RateAt(std::string_view rate, size_t index) {
     auto rates = ConfigText::ParseFractionList(rate);

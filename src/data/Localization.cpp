@@ -4,10 +4,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/services/AtomicFile.h"
 
 Localization& Localization::Get() {
     static Localization instance;
+    // The folder, the store and the code read from it belong to the runtime whose start named them.
+    static const bool resetRegistered = platform::Runtime::AddReset([] { instance = Localization{}; });
+    (void)resetRegistered;
     return instance;
 }
 

@@ -21,6 +21,18 @@ PLATFORM_REGISTER_COMPONENT(ResourcesManager);
 
 namespace {
 
+// What was loaded belongs to the runtime whose catalogue loaded it.
+[[maybe_unused]] const bool kDictionariesReset = Runtime::AddReset([] {
+    ResourcesManager::fontDictionary.clear();
+    ResourcesManager::spriteDictionary.clear();
+    ResourcesManager::textureDictionary.clear();
+    ResourcesManager::templateDictionary.clear();
+    ResourcesManager::imageData.clear();
+    ResourcesManager::prefabDictionary.clear();
+    ResourcesManager::materialDictionary.clear();
+    ResourcesManager::yardDictionary.clear();
+});
+
 template <class Map>
 typename Map::mapped_type Find(const Map& map, std::string_view key) {
     auto it = map.find(key);

@@ -1,5 +1,14 @@
 #include "framework/UIMessage.h"
 
+#include "platform/core/Runtime.h"
+
+namespace {
+
+// The subscribers belong to the runtime whose panels subscribed.
+[[maybe_unused]] const bool kEventsReset = platform::Runtime::AddReset([] { UIMessage::DisconnectAll(); });
+
+}  // namespace
+
 void UIMessage::DisconnectAll() {
     OnUIPanelOpen.DisconnectAll();
     OnUIPanelClose.DisconnectAll();

@@ -13,7 +13,8 @@ class BookData;
 // The application's event bus: a component announces a selection or a change without knowing who
 // listens. Raising needs no check: an event nobody listens to does nothing. Panels subscribe in
 // AddListener and unsubscribe in RemoveListener, connecting themselves as the receiver so that a
-// destroyed panel is never called.
+// destroyed panel is never called. The subscribers end with the runtime: a new event joins
+// DisconnectAll in UIMessage.cpp.
 class UIMessage {
 public:
     // Drops every subscriber of every event.

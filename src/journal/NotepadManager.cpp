@@ -27,6 +27,14 @@ PLATFORM_REGISTER_COMPONENT(NotepadManager);
 
 namespace {
 
+// The store and the current notebook, page and element belong to the runtime they were read in.
+[[maybe_unused]] const bool kStaticsReset = platform::Runtime::AddReset([] {
+    NotepadManager::userBookDatas = nullptr;
+    NotepadManager::currentBook = nullptr;
+    NotepadManager::currentNote = nullptr;
+    NotepadManager::currentSelect = nullptr;
+});
+
 constexpr std::string_view kLineColor{"72_72_72"};
 constexpr float kLineRowSize{85};
 constexpr std::string_view kTextColor{"0_0_0_255"};

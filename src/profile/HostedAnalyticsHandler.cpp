@@ -25,27 +25,33 @@ std::shared_ptr<HostedAnalyticsApp> HostedAnalyticsHandler::app() const {
 void HostedAnalyticsHandler::InitSDK() {
     if (!m_sdk) return;
     ZorvicDebug::LogFormat("{0}开始初始化", chainName);
-    std::shared_ptr<HostedAnalyticsSdk> sdk = m_sdk;
-    std::shared_ptr<Readiness> readiness = m_readiness;
+    // The library keeps the callback until the check completes: strong handles in it would keep
+    // the library (which holds the callback) alive for good when the check never completes.
+    std::weak_ptr<HostedAnalyticsSdk> weakSdk = m_sdk;
+    std::weak_ptr<Readiness> weakReadiness = m_readiness;
     std::string label = chainName;
-    m_sdk->CheckAndFixDependenciesAsync([sdk, readiness, label](HostedAnalyticsSdk::DependencyStatus status) {
-        // Worker thread. The log's listeners live on the main thread, so the lines go there.
-        if (status != HostedAnalyticsSdk::DependencyStatus::Available) {
-            std::string line = "HostedAnalytics: could not resolve all dependencies: " +
-                               std::string(HostedAnalyticsSdk::StatusName(status));
-            MainThread::Post([line] { Log::Error(line); });
-            return;
-        }
-        std::shared_ptr<HostedAnalyticsApp> app = sdk->DefaultInstance();
-        if (!app) {
-            MainThread::Post([] { Log::Error("HostedAnalytics: the service gave no application"); });
-            return;
-        }
-        app->SetAnalyticsCollectionEnabled(true);
-        readiness->app = std::move(app);
-        readiness->ready.store(true, std::memory_order_release);
-        MainThread::Post([label] { ZorvicDebug::Log(label + "已经准备好，可以发送事件"); });
-    });
+    m_sdk->CheckAndFixDependenciesAsync(
+        [weakSdk, weakReadiness, label](HostedAnalyticsSdk::DependencyStatus status) {
+            // Worker thread. The log's listeners live on the main thread, so the lines go there.
+            std::shared_ptr<HostedAnalyticsSdk> sdk = weakSdk.lock();
+            std::shared_ptr<Readiness> readiness = weakReadiness.lock();
+            if (!sdk || !readiness) return;  // the link is gone: a late check changes nothing
+            if (status != HostedAnalyticsSdk::DependencyStatus::Available) {
+                std::string line = "HostedAnalytics: could not resolve all dependencies: " +
+                                   std::string(HostedAnalyticsSdk::StatusName(status));
+                MainThread::Post([line] { Log::Error(line); });
+                return;
+            }
+            std::shared_ptr<HostedAnalyticsApp> app = sdk->DefaultInstance();
+            if (!app) {
+                MainThread::Post([] { Log::Error("HostedAnalytics: the service gave no application"); });
+                return;
+            }
+            app->SetAnalyticsCollectionEnabled(true);
+            readiness->app = std::move(app);
+            readiness->ready.store(true, std::memory_order_release);
+            MainThread::Post([label] { ZorvicDebug::Log(label + "已经准备好，可以发送事件"); });
+        });
 }
 
 void HostedAnalyticsHandler::Send(const std::string& request, const AnalyticsParams& params) {

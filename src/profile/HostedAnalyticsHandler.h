@@ -30,7 +30,7 @@ public:
                         const std::string& chainNames) override;
 
 private:
-    // Shared with the worker, which may finish after the link is gone.
+    // Held by the worker while it completes the check, which may end after the link is gone.
     struct Readiness {
         std::shared_ptr<HostedAnalyticsApp> app;
         // Written after `app` (release) and read before it (acquire).

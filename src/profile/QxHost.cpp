@@ -1,12 +1,20 @@
 #include "profile/QxHost.h"
 
 #include "platform/core/Node.h"
+#include "platform/core/Runtime.h"
 #include "profile/QxHostDriver.h"
 
 using namespace platform;
 
 QxHost& QxHost::Instance() {
     static QxHost host;
+    // Subscribers belong to the runtime they subscribed in; its driver node is gone with it.
+    static const bool resetRegistered = platform::Runtime::AddReset([] {
+        host.OnUpdate.DisconnectAll();
+        host.OnApplicationPause.DisconnectAll();
+        host.m_driver = nullptr;
+    });
+    (void)resetRegistered;
     host.Driver();
     return host;
 }

@@ -1,7 +1,12 @@
 #include "profile/ZorvicSDKAdManager.h"
 
+#include "platform/core/Runtime.h"
+
 ZorvicSDKAdManager& ZorvicSDKAdManager::Instance() {
     static ZorvicSDKAdManager manager;
+    // A strategy and the delegates it holds belong to the runtime that installed it.
+    static const bool resetRegistered = platform::Runtime::AddReset([] { manager.Ad = nullptr; });
+    (void)resetRegistered;
     return manager;
 }
 

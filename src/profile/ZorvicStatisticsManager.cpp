@@ -2,6 +2,7 @@
 
 #include "data/GameConfig.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "profile/JsonLinesPlatformAnalytics.h"
 #include "profile/LocalHostedAnalytics.h"
 
@@ -9,6 +10,9 @@ namespace {
 
 std::unique_ptr<ZorvicStatisticsManager>& Front() {
     static std::unique_ptr<ZorvicStatisticsManager> front;
+    // Kept for the run, which is the runtime's: the links end (and their workers join) with it.
+    static const bool resetRegistered = platform::Runtime::AddReset([] { front.reset(); });
+    (void)resetRegistered;
     return front;
 }
 

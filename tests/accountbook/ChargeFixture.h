@@ -35,8 +35,8 @@ inline const char* const kChargeCurrencies = R"([
     {"id": 4, "type": "abook_currency_usd", "abbr": "USD", "symbol": "$", "icon": "Currency_USD"},
     {"id": 5, "type": "abook_currency_eur", "abbr": "EUR", "symbol": "€", "icon": "Currency_EUR"}])";
 
-// The panel manager over a canvas, a small account-book configuration and the account-book
-// manager's process-wide state reset, so every test starts from a first run in "zh". Progress
+// The panel manager over a canvas and a small account-book configuration; every test starts from
+// a first run in "zh". Progress
 // reports and analytics events are recorded.
 class ChargeFixture : public PanelFixture {
 protected:
@@ -49,7 +49,6 @@ protected:
                                    {"DataCreateKind", kChargeCreateKinds},
                                    {"DataCurrency", kChargeCurrencies}})));
         Lang::SetLangCode("zh");
-        ResetProcessState();
         analytics->completeAtOnce = true;
         ZorvicStatisticsManager::SetInstance(
             std::make_unique<ZorvicStatisticsManager>(std::make_unique<RecordingPlatformAnalytics>(analytics),
@@ -61,22 +60,11 @@ protected:
                 if (type == AchievementManager::AchievementType::charge) chargeReports += value;
             });
     }
-    void TearDown() override {
-        ResetProcessState();
-        PanelFixture::TearDown();
-        ZorvicStatisticsManager::SetInstance(nullptr);
-    }
     int Recorded(const std::string& event) const {
         int n = 0;
         for (const auto& e : analytics->events) n += e.name == event;
         return n;
     }
-    static void ResetProcessState() {
-        ChargeManager::userChargeData = nullptr;
-        ChargeManager::currrntKindType = KindType::Expense;
-        ChargeManager::PasswordInputted = false;
-    }
-
     ChargeManager& Charges() { return *ChargeManager::Instance(); }
     UserChargeData& Store() { return *ChargeManager::userChargeData; }
 

@@ -38,7 +38,6 @@ TEST(StartUpIdentity, TheHostKnowsTheApplicationByItsIdentifierFolderAndTitle) {
 }
 
 TEST_F(StartUpTest, TheBarTakesFourSecondsAndManagersStartTheFrameAfterItIsFull) {
-    ConfigManager::dataAwards = {};
     ASSERT_TRUE(Bootstrap::Start(*runtime));
     Loading* loading = LoadingComponent();
     ASSERT_NE(loading, nullptr);

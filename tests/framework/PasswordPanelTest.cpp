@@ -133,8 +133,6 @@ TEST_F(PasswordPanelTest, TheNotebookPinAndTheAccountBookPinAreIndependent) {
         EXPECT_EQ(runs, c.runs ? 1 : 0);
         Step(40);
     }
-    NotepadManager::userBookDatas = nullptr;
-    NotepadManager::currentBook = nullptr;
 }
 
 }  // namespace

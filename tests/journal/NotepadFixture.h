@@ -45,7 +45,6 @@ class NotepadFixture : public app::test::AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        ResetStatics();
         ASSERT_TRUE(ConfigManager::Instance().InitFromText(config_test::Document({
             {"DataNoteBg", R"([{"id": 3, "name": "bg_dots", "image": "Bg_Dots", "lable": "", "unlock": 0}])"},
             {"DataLineItem",
@@ -57,18 +56,6 @@ protected:
         manager = NotepadManager::Instance();
         manager->Init();
     }
-    void TearDown() override {
-        ResetStatics();
-        ConfigManager::SetSource(ConfigManager::DefaultSource());
-        AppFixture::TearDown();
-    }
-    static void ResetStatics() {
-        NotepadManager::userBookDatas = nullptr;
-        NotepadManager::currentBook = nullptr;
-        NotepadManager::currentNote = nullptr;
-        NotepadManager::currentSelect = nullptr;
-    }
-
     // An open editor scrolled by `scroll`.
     FakeEditor* OpenEditor(float scroll = 0) {
         auto* editor = platform::Node::New("TemplateEditorPanel")->AddComponent<FakeEditor>();

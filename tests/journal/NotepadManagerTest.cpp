@@ -27,13 +27,6 @@ namespace {
 
 class NotepadManagerTest : public NotepadFixture {
 protected:
-    void TearDown() override {
-        UIMessage::OnSaveNote.DisconnectAll();
-        ResourcesManager::templateDictionary.clear();
-        ResourcesManager::imageData.clear();
-        NotepadFixture::TearDown();
-    }
-
     // A page saved into the current notebook at the given time.
     std::shared_ptr<UserNotepadData> Saved(const std::string& name, int typeTag, int hour) {
         platform::Clock::Set(platform::DateTime::Make(2026, 12, 27, hour, 0, 0));

@@ -60,7 +60,6 @@ protected:
             {"DataNoteBg", R"([{"id": 1, "image": "NoteBgN_1"}, {"id": 2, "image": "NoteBgSR_2"}])"},
         })));
         Lang::SetLangCode("zh");
-        ResetStatics();
         analytics->completeAtOnce = true;
         ZorvicStatisticsManager::SetInstance(std::make_unique<ZorvicStatisticsManager>(
             std::make_unique<app::test::RecordingPlatformAnalytics>(analytics),
@@ -73,19 +72,6 @@ protected:
         notes->LoadData();
         NotepadManager::currentBook = NotepadManager::userBookDatas->BookDatas().front();
     }
-    void TearDown() override {
-        ResetStatics();
-        ConfigManager::SetSource(ConfigManager::DefaultSource());
-        PanelFixture::TearDown();
-        ZorvicStatisticsManager::SetInstance(nullptr);
-    }
-    static void ResetStatics() {
-        NotepadManager::userBookDatas = nullptr;
-        NotepadManager::currentBook = nullptr;
-        NotepadManager::currentNote = nullptr;
-        NotepadManager::currentSelect = nullptr;
-    }
-
     static void AddSprite(const std::string& atlas, const std::string& name) {
         ResourcesManager::spriteDictionary[atlas + "/" + name] =
             platform::Sprite::Whole(platform::Texture2D::Create(4, 4), name);

@@ -33,7 +33,6 @@ class TemplateEditorPanelTest : public app::test::PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
-        ResetStatics();
         ASSERT_TRUE(ConfigManager::Instance().InitFromText(config_test::Document({
             {"DataNoteBg", R"([{"id": 3, "name": "bg", "image": "Bg_Dots", "lable": "", "unlock": 0}])"},
             {"DataTagItem",
@@ -49,18 +48,6 @@ protected:
         book = NotepadManager::userBookDatas->BookDatas().front();
         NotepadManager::currentBook = book;
     }
-    void TearDown() override {
-        ResetStatics();
-        ConfigManager::SetSource(ConfigManager::DefaultSource());
-        PanelFixture::TearDown();
-    }
-    static void ResetStatics() {
-        NotepadManager::userBookDatas = nullptr;
-        NotepadManager::currentBook = nullptr;
-        NotepadManager::currentNote = nullptr;
-        NotepadManager::currentSelect = nullptr;
-    }
-
     TemplateEditorPanel* OpenNew() {
         auto* editor = UIManager::ShowPanel<TemplateEditorPanel>();
         editor->Create(notepads->CreateNote());

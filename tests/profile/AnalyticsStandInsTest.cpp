@@ -13,16 +13,9 @@ using namespace platform;
 
 namespace {
 
-class AnalyticsStandInsTest : public app::test::AppFixture {
-protected:
-    void TearDown() override {
-        AppFixture::TearDown();
-        ZorvicStatisticsManager::SetInstance(nullptr);
-    }
-};
+using AnalyticsStandInsTest = app::test::AppFixture;
 
 TEST_F(AnalyticsStandInsTest, ThePlatformLinkAppendsEachEventToTheDataFolder) {
-    ZorvicStatisticsManager::SetInstance(nullptr);
     auto& front = ZorvicStatisticsManager::Instance();
     front.GameAnalytics("before_start");
     front.Init();

@@ -80,6 +80,9 @@ TEST_F(AwardRoadTest, EveryAwardKindGrantsItsEffectOnceAndReportsWhenNew) {
         EXPECT_EQ(Events().size(), c.event.empty() ? 0u : 1u) << c.award;
         EXPECT_EQ(saves, 2) << c.award;
     }
+    // Each restart reads the configuration again; one grant writes into the row it read.
+    Restart();
+    Manager().AddReward(Award(2));
     EXPECT_EQ(Award(2).itemNum, 1);  // the only write into a loaded row
 }
 
@@ -168,8 +171,8 @@ TEST_F(AwardRoadTest, CanGetAwardIsTrueOnlyForWhatTheProfileCanStillTake) {
 }
 
 TEST_F(AwardRoadTest, ProgressBeforeTheAchievementsAreInitialisedIsDropped) {
-    runtime.reset();
-    runtime = std::make_unique<Runtime>();
+    StartRuntime();  // the configuration is read, the managers are not started yet
+    ASSERT_TRUE(ConfigManager::Instance().InitFromText(app::test::ProfileConfig()));
     std::vector<Progress> heard;
     AchievementManager::Instance()->onReport.Connect([&](Progress type, int) { heard.push_back(type); });
     Manager().AddReward(Award(104));

@@ -63,24 +63,17 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         ConfigManager::strictParse = true;
-        ASSERT_TRUE(ConfigManager::Instance().InitFromText(ProfileConfig()));
-        platformState->completeAtOnce = true;
-        ZorvicStatisticsManager::SetInstance(std::make_unique<ZorvicStatisticsManager>(
-            std::make_unique<RecordingPlatformAnalytics>(platformState), hosted));
-        ZorvicStatisticsManager::Instance().Init();
-        Wire();
+        Start();
     }
     void TearDown() override {
         AppFixture::TearDown();
-        ZorvicStatisticsManager::SetInstance(nullptr);
         ConfigManager::strictParse = m_strict;
     }
 
     // A new runtime: fresh managers with an empty profile, as before the first start-up.
     void Restart() {
-        runtime.reset();
-        runtime = std::make_unique<platform::Runtime>();
-        Wire();
+        StartRuntime();
+        Start();
     }
 
     void WriteStore(const std::string& text) {
@@ -111,7 +104,14 @@ protected:
     int saves{0};
 
 private:
-    void Wire() {
+    // What a start-up makes in each runtime: the configuration, the analytics front and the
+    // managers, with the recorders wired.
+    void Start() {
+        ASSERT_TRUE(ConfigManager::Instance().InitFromText(ProfileConfig()));
+        platformState->completeAtOnce = true;
+        ZorvicStatisticsManager::SetInstance(std::make_unique<ZorvicStatisticsManager>(
+            std::make_unique<RecordingPlatformAnalytics>(platformState), hosted));
+        ZorvicStatisticsManager::Instance().Init();
         AchievementManager::Instance()->Init();
         AchievementManager::Instance()->onReport.Connect(
             [this](Progress type, int value) { reports.emplace_back(type, value); });

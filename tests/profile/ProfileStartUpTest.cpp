@@ -20,15 +20,6 @@ namespace {
 
 class ProfileStartUpTest : public app::test::AppFixture {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        // The front lives for the run: this run's starts its links in this runtime.
-        ZorvicStatisticsManager::SetInstance(nullptr);
-    }
-    void TearDown() override {
-        AppFixture::TearDown();
-        ZorvicStatisticsManager::SetInstance(nullptr);
-    }
     void RunUntilMain() {
         for (int i = 0; i < 600 && !UIManager::GetUIPanel<FunctionButtonPanel>(true); ++i) Step();
         ASSERT_NE(UIManager::GetUIPanel<FunctionButtonPanel>(true), nullptr);

@@ -12,13 +12,7 @@ using namespace platform;
 
 namespace {
 
-class ZorvicSDKManagerTest : public app::test::AppFixture {
-protected:
-    void TearDown() override {
-        AppFixture::TearDown();
-        ZorvicStatisticsManager::SetInstance(nullptr);
-    }
-};
+using ZorvicSDKManagerTest = app::test::AppFixture;
 
 TEST_F(ZorvicSDKManagerTest, TheFirstCopyStaysAndStartsTheConsoleOnlyInDebugMode) {
     Ref<Node> first = Node::New("SDK");

@@ -22,10 +22,6 @@ protected:
         ZorvicStatisticsManager::SetInstance(std::make_unique<ZorvicStatisticsManager>(
             std::make_unique<RecordingPlatformAnalytics>(platform), hosted));
     }
-    void TearDown() override {
-        AppFixture::TearDown();
-        ZorvicStatisticsManager::SetInstance(nullptr);
-    }
 
     ZorvicStatisticsManager& Front() { return ZorvicStatisticsManager::Instance(); }
 
@@ -149,6 +145,24 @@ TEST_F(ZorvicStatisticsManagerTest, EngineServicesThatFailToStartEndThePlatformL
     EXPECT_EQ(platform->consents, nullptr);
     EXPECT_FALSE(Front().platformHandler().isReady);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[ZORVIC_SDK]PlatformAnalytics"));
+}
+
+// The library keeps the check's callback while the check is open: the callback must not keep the
+// library alive, and a check that completes after the link is gone changes nothing.
+TEST(HostedAnalyticsLink, AnOpenCheckKeepsNothingAliveAndALateOneChangesNothing) {
+    RecordingLog log;
+    auto library = std::make_shared<ManualHostedAnalytics>();
+    std::weak_ptr<ManualHostedAnalytics> watched = library;
+    auto link = std::make_unique<HostedAnalyticsHandler>(library);
+    link.reset();
+    library.reset();
+    EXPECT_TRUE(watched.expired());
+
+    auto kept = std::make_shared<ManualHostedAnalytics>();
+    link = std::make_unique<HostedAnalyticsHandler>(kept);
+    link.reset();
+    kept->CompleteOnWorker(Status::Available);
+    EXPECT_EQ(kept->handleThread, std::thread::id{});  // nobody took the handle
 }
 
 // Two plain links, to see the chain itself.

@@ -11,8 +11,12 @@ namespace {
 
 // Other test runs on the machine may start X servers at the same moment: begin the search for a
 // free display at a number of this process's own.
+// SDL presents through its software renderer: the X server has no GPU, and Mesa's software GL
+// driver, which SDL would load instead, is unloaded at exit with caches the leak checker can then
+// no longer attribute to any library.
 std::string XvfbRun() {
-    return "xvfb-run -a -n " + std::to_string(100 + getpid() % 5000) + " -s '-screen 0 800x1000x24'";
+    return "env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 xvfb-run -a -n " +
+           std::to_string(100 + getpid() % 5000) + " -s '-screen 0 800x1000x24'";
 }
 
 // The window host in a real X server: events, frames in real time, presenting, a tap, a

@@ -26,14 +26,20 @@ protected:
         platform::Application::SetDataPath(data.path());
         platform::Clock::Set(platform::DateTime::Make(2026, 12, 27, 10, 0, 0));
         platform::Random::InitState(1234);
-        Localization::Get().SetTableFolder(std::string(APP_ASSET_DIR) + "/lang");
-        Localization::Get().SetStoreFile(data.File("lang.txt"));
-        runtime = std::make_unique<platform::Runtime>();
+        StartRuntime();
     }
     void TearDown() override {
         runtime.reset();
         platform::Clock::UseSystem();
-        Localization::Get().SetStoreFile("");
+    }
+
+    // A new runtime (the previous one ends first, and the application's state with it), with the
+    // translations a start-up names.
+    void StartRuntime() {
+        runtime.reset();
+        runtime = std::make_unique<platform::Runtime>();
+        Localization::Get().SetTableFolder(std::string(APP_ASSET_DIR) + "/lang");
+        Localization::Get().SetStoreFile(data.File("lang.txt"));
     }
 
     // Writes an asset folder with `catalogue` (JSON text) and points the catalogue at it.

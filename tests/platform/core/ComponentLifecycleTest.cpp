@@ -226,5 +226,40 @@ TEST_F(ComponentLifecycleTest, WatchersHearOfDisablingAndDestructionBeforeTheHoo
     EXPECT_EQ(Take(journal), (Journal{"d:Awake", "d:OnEnable", "d:OnDisable"}));
 }
 
+// Process-wide resets are registered once and run by every runtime's end; they write here while
+// a test watches.
+Journal* g_resetJournal = nullptr;
+[[maybe_unused]] const bool kFirstReset = Runtime::AddReset([] {
+    if (g_resetJournal) g_resetJournal->push_back("first reset");
+});
+[[maybe_unused]] const bool kSecondReset = Runtime::AddReset([] {
+    if (g_resetJournal) g_resetJournal->push_back("second reset");
+});
+
+struct WatchedService {
+    explicit WatchedService(Runtime&) {}
+    ~WatchedService() {
+        if (g_resetJournal) g_resetJournal->push_back("service gone");
+    }
+};
+
+TEST_F(ComponentLifecycleTest, RuntimeShutdownResetsAfterTheScenesAndBeforeTheServices) {
+    Journal seen;
+    g_resetJournal = &seen;
+    {
+        Runtime inner;
+        inner.Service<WatchedService>();
+        Node* keeper = Node::New("Keeper");
+        keeper->DontDestroyOnLoad();
+        keeper->AddComponent<HookRecorder>(&seen, "manager");
+        Node::New("Panel")->AddComponent<HookRecorder>(&seen, "panel");
+        seen.clear();
+    }
+    { Runtime next; }
+    g_resetJournal = nullptr;
+    EXPECT_EQ(seen, (Journal{"panel:OnDisable", "panel:OnDestroy", "manager:OnDisable", "manager:OnDestroy",
+                             "first reset", "second reset", "service gone", "first reset", "second reset"}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -48,7 +48,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasFit,
                                            FitCase{{1536, 2048}, 1, {1440, 1920}, 2048.0f / 1920},
                                            FitCase{{540, 960}, 0, {1080, 1920}, 0.5f},
                                            // Halfway in log space: the geometric mean of both fits.
-                                           FitCase{{2160, 1920}, 0.5f, {1527.35f, 1357.65f}, 1.41421f}));
+                                           FitCase{{2160, 1920}, 0.5f, {1527.35f, 1357.65f}, 1.41421f}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) {
+                             const FitCase& c = info.param;
+                             return std::to_string(static_cast<int>(c.screen.x)) + "x" +
+                                    std::to_string(static_cast<int>(c.screen.y)) + "_MatchPercent" +
+                                    std::to_string(static_cast<int>(c.match * 100));
+                         });
 
 TEST_F(CanvasTest, CanvasWithoutScalerUsesScreenPixels) {
     Node* other = Node::New("Plain");

@@ -28,6 +28,20 @@ protected:
     Image* image{nullptr};
 };
 
+// Named in the order of Image::FillMethod.
+std::string MethodName(Method method) {
+    const char* const names[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
+    return names[static_cast<int>(method)];
+}
+
+// A fill amount as a name part: 0.125 reads "0_125".
+std::string AmountName(float amount) {
+    std::string text = ::testing::PrintToString(amount);
+    for (char& c : text)
+        if (c == '.') c = '_';
+    return text;
+}
+
 struct LinearCase {
     Method method;
     int origin;
@@ -57,7 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LinearCase{Method::Horizontal, 1, 0.25f, {48, 0, 16, 32}, {25, -50, 25, 100}},
                       LinearCase{Method::Vertical, 0, 0.5f, {0, 0, 64, 16}, {-50, -50, 100, 50}},
                       LinearCase{Method::Vertical, 1, 0.5f, {0, 16, 64, 16}, {-50, 0, 100, 50}},
-                      LinearCase{Method::Horizontal, 0, 1.0f, {0, 0, 64, 32}, {-50, -50, 100, 100}}));
+                      LinearCase{Method::Horizontal, 0, 1.0f, {0, 0, 64, 32}, {-50, -50, 100, 100}}),
+    [](const ::testing::TestParamInfo<LinearCase>& info) {
+        const LinearCase& c = info.param;
+        return MethodName(c.method) + "_Origin" + std::to_string(c.origin) + "_Fill" + AmountName(c.amount);
+    });
 
 struct RadialCase {
     Method method;
@@ -120,7 +138,13 @@ INSTANTIATE_TEST_SUITE_P(Fills, ImageRadialFill,
                              RadialCase{Method::Radial180, 1, false, 0.5f, {10, -25}, {10, 25}},
                              // 90 around the lower-left corner, starting along the left edge when clockwise.
                              RadialCase{Method::Radial90, 0, true, 0.5f, {-40, 30}, {30, -40}},
-                             RadialCase{Method::Radial90, 2, false, 0.5f, {-30, 40}, {40, -30}}));
+                             RadialCase{Method::Radial90, 2, false, 0.5f, {-30, 40}, {40, -30}}),
+                         [](const ::testing::TestParamInfo<RadialCase>& info) {
+                             const RadialCase& c = info.param;
+                             return MethodName(c.method) + "_Origin" + std::to_string(c.origin) +
+                                    (c.clockwise ? "_Clockwise" : "_Anticlockwise") + "_Fill" +
+                                    AmountName(c.amount);
+                         });
 
 TEST_F(ImageTest, EmptyFillDrawsNothingAndFullFillDrawsTheSprite) {
     image->SetType(Image::Type::Filled);

@@ -130,11 +130,19 @@ TEST_P(InputFieldContent, KeepsOnlyWhatTheContentTypeAllows) {
     EXPECT_EQ(field->text(), GetParam().kept);
 }
 
+// Named in the order of InputField::ContentType.
+std::string ContentName(const ::testing::TestParamInfo<ContentCase>& info) {
+    const char* const names[] = {"Standard",     "IntegerNumber", "DecimalNumber",
+                                 "Alphanumeric", "Pin",           "Password"};
+    return names[static_cast<int>(info.param.type)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, InputFieldContent,
                          ::testing::Values(ContentCase{Content::Standard, "a b\x01!", "a b!"},
                                            ContentCase{Content::IntegerNumber, "-12-3a.4", "-1234"},
                                            ContentCase{Content::DecimalNumber, "1.2.3-", "1.23"},
-                                           ContentCase{Content::Alphanumeric, "a b_c9é", "abc9"}));
+                                           ContentCase{Content::Alphanumeric, "a b_c9é", "abc9"}),
+                         ContentName);
 
 TEST_F(InputFieldTest, CompositionShowsAtTheCaretWithoutJoiningTheText) {
     field->ActivateInputField();

@@ -20,7 +20,10 @@ INSTANTIATE_TEST_SUITE_P(Widgets, UiRegistry,
                                            "RawImage", "Text", "Button", "Toggle", "ToggleGroup", "Slider",
                                            "InputField", "ScrollRect", "HorizontalLayoutGroup",
                                            "VerticalLayoutGroup", "GridLayoutGroup", "LayoutElement",
-                                           "ContentSizeFitter", "Animator", "ParticleBurst"));
+                                           "ContentSizeFitter", "Animator", "ParticleBurst"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 }  // namespace
 }  // namespace platform::testing

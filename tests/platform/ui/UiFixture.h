@@ -23,6 +23,9 @@ protected:
         scaler = canvasNode->AddComponent<CanvasScaler>();
         Tick();
     }
+    // The scene ends before the fixture's own records do: widgets still raise events while they
+    // are torn down (a focused field ends its edit), and listeners write into those records.
+    void TearDown() override { runtime.scenes().UnloadAll(); }
 
     static constexpr Vec2 kCentre{540, 960};
 
