@@ -311,7 +311,7 @@ void TemplateEditorPanel::SetSiblingIndex() {
 // --- layout --------------------------------------------------------------------------------------
 
 void TemplateEditorPanel::UpdatePage() {
-    int p = notepadData ? std::max(0, notepadData->pages) : 0;
+    int p = notepadData ? std::clamp(notepadData->pages, 0, UserNotepadData::MAX_PAGES) : 0;
     float height = PageHeight(p);
     if (Node* c = content.get()) {
         RectTransform& rect = c->rectTransform();
