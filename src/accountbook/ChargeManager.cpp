@@ -7,6 +7,7 @@
 #include "data/ConfigManager.h"
 #include "data/FileUtil.h"
 #include "data/Lang.h"
+#include "data/PinHash.h"
 #include "framework/MessageBox.h"
 #include "framework/UIManager.h"
 #include "framework/UIMessage.h"
@@ -87,7 +88,8 @@ void ChargeManager::CreateDefaultCurrency() {
 
 void ChargeManager::Normalize() {
     auto& store = *userChargeData;
-    bool changed = false;
+    // A PIN an earlier version kept in the clear leaves the file now: every write hashes it.
+    bool changed = PinHash::IsLegacy(store.CustomPassword);
     if (store.AccountBookDatas.empty()) {
         // The default book the screens rely on, with the id 0 it always has.
         auto book = std::make_shared<AccountBookData>();

@@ -116,7 +116,10 @@ bool NotepadManager::LoadBookData() {
     auto read = FileUtil::ReadStore<UserBookDatas>(GameConfig::BookDataPath());
     if (!read) return false;
     read->Normalize();
+    const bool clearPin = read->customPassword && PinHash::IsLegacy(*read->customPassword);
     UseStore(std::make_shared<UserBookDatas>(std::move(*read)));
+    // A PIN an earlier version kept in the clear leaves the file now, not at some later change.
+    if (clearPin) SaveBook();
     return true;
 }
 

@@ -227,9 +227,8 @@ TEST_F(UserChargeDataTest, PinsAreStoredSaltedAndHashedAndALegacyClearPinIsRewri
         PutStore(R"({"AccountBookDatas":[{"id":0,"name":"A","iconID":1,"property":1}],"UserCurrency":[1],)"
                  R"("CustomPassword":)" +
                  field + "}");
-        Charges().Init();
+        Charges().Init();  // the clear form is gone from the file without any further write
         EXPECT_EQ(Charges().MatchPassword(c.typed), c.match);
-        Charges().SaveData();
         std::string written = Charges().Password();
         if (c.pin && *c.pin) {
             EXPECT_EQ(written.rfind("pbkdf2-sha256$", 0), 0u);

@@ -282,9 +282,10 @@ TEST_F(NotebookStoreTest, PinIsKeptHashedAndMatchedExactly) {
     EXPECT_FALSE(manager->MatchPassword("246811"));
 }
 
-TEST_F(NotebookStoreTest, OlderClearPinOpensAndIsHashedAtTheNextWrite) {
+TEST_F(NotebookStoreTest, OlderClearPinOpensAndIsHashedInTheFileAsSoonAsItLoads) {
     PutStore(R"({"customPassword": "13579a", "BookDatas": [{"id": 0, "bookName": "mine"}]})");
     manager->LoadData();
+    EXPECT_EQ(StoreText()->find("13579a"), std::string::npos);
     EXPECT_TRUE(manager->MatchPassword("13579a"));
     EXPECT_FALSE(manager->MatchPassword("13579A"));
     EXPECT_FALSE(manager->MatchPassword(" 13579a"));
