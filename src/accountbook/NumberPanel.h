@@ -51,6 +51,8 @@ protected:
 
 private:
     void SetAmountText(const std::string& text);
+    // "=" while an operation waits for enter, else the done label.
+    void SetEnterLabel(bool pending);
     platform::Text* Placeholder() const;
 
     EventSlot<const std::string&, bool>::Token m_kindToken;
