@@ -12,6 +12,7 @@ packages=(
   fonts-wqy-microhei fonts-noto-color-emoji fontconfig
   xvfb xauth
   sox
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
