@@ -2,7 +2,7 @@
 JOBS := $(shell nproc)
 DEMO_OUT := out/demo
 
-.PHONY: deps demo test run bench asan
+.PHONY: deps demo test run bench asan fuzz
 
 deps:
 	@bash scripts/install-deps.sh
@@ -37,3 +37,10 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan
+
+# The fuzz targets (clang with libFuzzer, a build of its own), each run FUZZ_SECONDS over its seeds.
+FUZZ_SECONDS ?= 10
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)

@@ -14,6 +14,7 @@ packages=(
   xvfb xauth
   sox
   locales
+  clang-14 libclang-rt-14-dev
 )
 # Number texts must not follow the process locale: a test writes them under one with a decimal comma.
 locale_name="de_DE.UTF-8"

@@ -96,8 +96,10 @@ void AudioEvents::SetBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void AudioEvents::StopMusicOtherThan(const AudioInstance& starting) {
+    // The old track fades out while the new one starts, rather than being cut in that frame.
     for (auto& [path, instance] : m_instances)
-        if (instance.get() != &starting && instance->channel() == AudioChannel::Music) instance->Stop();
+        if (instance.get() != &starting && instance->channel() == AudioChannel::Music)
+            instance->Stop(AudioStopMode::AllowFadeOut);
 }
 
 RecordingAudioBackend* AudioEvents::recording() {

@@ -51,7 +51,7 @@ public:
     // The recording backend when it is the one installed, else nullptr.
     RecordingAudioBackend* recording();
 
-    // One track plays at a time: a starting music instance ends the others at once.
+    // One track plays at a time: a starting music instance fades the others out.
     void StopMusicOtherThan(const AudioInstance& starting);
 
 private:

@@ -189,8 +189,9 @@ void RoutineScheduler::TickDelayed() {
     for (auto& d : m_delayed)
         if (!d.cancelled && d.due <= now) due.emplace_back(d.due, d.seq);
     std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.first < b.first; });
-    for (auto [when, seq] : due) {
+    for (const auto& entry : due) {
         // Looked up again each time: an earlier action may have cancelled or added calls.
+        const uint64_t seq = entry.second;
         auto it = std::find_if(m_delayed.begin(), m_delayed.end(), [seq](auto& d) { return d.seq == seq; });
         if (it == m_delayed.end() || it->cancelled) continue;
         it->cancelled = true;

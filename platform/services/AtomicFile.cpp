@@ -1,13 +1,16 @@
 #include "platform/services/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/services/FileStamp.h"
@@ -32,9 +35,30 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+constexpr std::string_view kTemporaryMark{".tmp-"};
+
 std::string TemporaryName(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    return path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return path + std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+// The writer's process id in a temporary name's tail "<pid>-<n>", or nothing for another name.
+std::optional<pid_t> TemporaryWriter(std::string_view tail) {
+    auto whole = [](std::string_view digits, auto& value) {
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return !digits.empty() && error == std::errc{} && end == digits.data() + digits.size();
+    };
+    size_t dash = tail.find('-');
+    pid_t pid = 0;
+    unsigned long long n = 0;
+    if (dash == std::string_view::npos || !whole(tail.substr(0, dash), pid) ||
+        !whole(tail.substr(dash + 1), n))
+        return std::nullopt;
+    return pid;
+}
+
+bool ProcessRuns(pid_t pid) {
+    return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
@@ -100,6 +124,28 @@ std::optional<std::string> AtomicFile::Read(const std::string& path) {
     }
     ::close(fd);
     return bytes;
+}
+
+int AtomicFile::RemoveStaleTemporaries(const std::string& path) {
+    fs::path target(path);
+    fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string prefix = target.filename().string() + std::string(kTemporaryMark);
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec) return 0;
+    int removed = 0;
+    for (const auto& entry : it) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        auto writer = TemporaryWriter(std::string_view(name).substr(prefix.size()));
+        if (!writer || (*writer != ::getpid() && ProcessRuns(*writer))) continue;
+        if (fs::remove(entry.path(), ec)) {
+            ++removed;
+            Log::Info("AtomicFile: removed " + entry.path().string() +
+                      ", left by a write that never finished");
+        }
+    }
+    return removed;
 }
 
 std::optional<std::string> AtomicFile::MoveAside(const std::string& path) {

@@ -20,6 +20,11 @@ public:
     // logged, a read error is).
     static std::optional<std::string> Read(const std::string& path);
 
+    // Removes the temporary files that writes of `path` left when they were killed before their
+    // rename: those of this process (none is being written while its owner reads the file) and
+    // those of processes that no longer run. Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::string& path);
+
     // Moves a file that cannot be read as a store out of the way ("<path>.bad-<yyyyMMddHHmmss>",
     // local clock) so its owner can start afresh without destroying it. Logs an error; returns the
     // new path.

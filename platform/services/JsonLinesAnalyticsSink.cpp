@@ -14,7 +14,8 @@ void JsonLinesAnalyticsSink::Send(std::string_view event, const AnalyticsParams&
     line["time"] = Clock::Now().ToString();
     line["event"] = event;
     line["params"] = nlohmann::ordered_json::object();
-    for (auto& [key, value] : params) line["params"][key] = value;
+    for (auto& [key, value] : params)
+        line["params"][key] = std::visit([](const auto& v) { return nlohmann::ordered_json(v); }, value);
 
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::path(m_path).parent_path();

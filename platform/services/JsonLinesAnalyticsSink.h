@@ -7,7 +7,7 @@
 namespace platform {
 
 // Appends each event as one JSON line: {"time":"yyyy-MM-dd HH:mm:ss","event":...,"params":{...}}
-// with the local clock's time.
+// with the local clock's time; parameters are JSON texts, numbers and booleans as they were given.
 class JsonLinesAnalyticsSink : public AnalyticsSink {
 public:
     static constexpr std::string_view kFileName{"analytics.jsonl"};

@@ -116,7 +116,7 @@ bool Preferences::Save() {
         return false;
     }
     nlohmann::json root = nlohmann::json::object();
-    for (auto& [key, value] : m_values) std::visit([&](auto& v) { root[key] = v; }, value);
+    for (auto& entry : m_values) std::visit([&](auto& v) { root[entry.first] = v; }, entry.second);
     if (!AtomicFile::Write(filePath(),
                            root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"))
         return false;

@@ -7,6 +7,7 @@
 #include "data/ConfigManager.h"
 #include "data/FileUtil.h"
 #include "data/Lang.h"
+#include "data/PinHash.h"
 #include "framework/MessageBox.h"
 #include "framework/PasswordPanel.h"
 #include "framework/UIManager.h"
@@ -38,6 +39,18 @@ bool SameMonth(const DateTime& a, const DateTime& b) {
 }
 bool SameDay(const DateTime& a, const DateTime& b) {
     return SameMonth(a, b) && a.Day() == b.Day();
+}
+
+// In list order, each amount widened before it is added.
+template <class Record, class Amount>
+double Sum(const std::vector<std::shared_ptr<Record>>& records, Amount amount) {
+    double sum = 0;
+    for (const auto& record : records) sum += static_cast<double>(amount(*record));
+    return sum;
+}
+
+double Cash(const ChargeItemData& charge) {
+    return static_cast<double>(charge.income) - static_cast<double>(charge.expense);
 }
 
 // The language a first run starts in chooses its currency.
@@ -95,7 +108,8 @@ void ChargeManager::CreateDefaultCurrency() {
 
 void ChargeManager::Normalize() {
     auto& store = *userChargeData;
-    bool changed = false;
+    // A PIN an earlier version kept in the clear leaves the file now: every write hashes it.
+    bool changed = PinHash::IsLegacy(store.CustomPassword);
     if (store.AccountBookDatas.empty()) {
         // The default book the screens rely on, with the id 0 it always has.
         auto book = std::make_shared<AccountBookData>();
@@ -243,31 +257,22 @@ std::vector<std::shared_ptr<ChargeItemData>> ChargeManager::GetMonthChargeData(i
     return month;
 }
 
-float ChargeManager::GetDayCash(int bookID, DateTime time) const {
-    float cash = 0;
-    for (const auto& charge : GetDayChargeData(bookID, time)) cash += charge->income - charge->expense;
-    return cash;
+double ChargeManager::GetDayCash(int bookID, DateTime time) const {
+    return Sum(GetDayChargeData(bookID, time), Cash);
 }
 
-float ChargeManager::GetMonthExpense(int bookID, DateTime month) const {
-    float sum = 0;
-    for (const auto& charge : GetMonthChargeData(bookID, month)) sum += charge->expense;
-    return sum;
+double ChargeManager::GetMonthExpense(int bookID, DateTime month) const {
+    return Sum(GetMonthChargeData(bookID, month), [](const ChargeItemData& c) { return c.expense; });
 }
 
-float ChargeManager::GetMonthIncome(int bookID, DateTime time) const {
-    float sum = 0;
-    for (const auto& charge : GetMonthChargeData(bookID, time)) sum += charge->income;
-    return sum;
+double ChargeManager::GetMonthIncome(int bookID, DateTime time) const {
+    return Sum(GetMonthChargeData(bookID, time), [](const ChargeItemData& c) { return c.income; });
 }
 
-float ChargeManager::GetLastMonthCash() const {
+double ChargeManager::GetLastMonthCash() const {
     if (!userChargeData) return 0;
     DateTime lastMonth = Clock::Today().AddMonths(-1);
-    float cash = 0;
-    for (const auto& charge : GetMonthChargeData(userChargeData->AccountBookID, lastMonth))
-        cash += charge->income - charge->expense;
-    return cash;
+    return Sum(GetMonthChargeData(userChargeData->AccountBookID, lastMonth), Cash);
 }
 
 void ChargeManager::DelCharge(const std::shared_ptr<ChargeItemData>& data) {
@@ -285,10 +290,8 @@ std::vector<std::shared_ptr<WalletData>> ChargeManager::GetWalletsByAccountId(in
     return found;
 }
 
-float ChargeManager::GetAllAsset(int accountId) const {
-    float sum = 0;
-    for (const auto& wallet : GetWalletsByAccountId(accountId)) sum += wallet->num;
-    return sum;
+double ChargeManager::GetAllAsset(int accountId) const {
+    return Sum(GetWalletsByAccountId(accountId), [](const WalletData& w) { return w.num; });
 }
 
 std::shared_ptr<WalletData> ChargeManager::CreateWallet(int icon, const std::string& name, float walletNum) {

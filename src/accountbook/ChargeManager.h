@@ -63,17 +63,18 @@ public:
     // Sorted by date and time; equal times keep store order.
     std::vector<std::shared_ptr<ChargeItemData>> GetMonthChargeData(int bookID,
                                                                     platform::DateTime time) const;
-    float GetDayCash(int bookID, platform::DateTime time) const;
-    float GetMonthExpense(int bookID, platform::DateTime month) const;
-    float GetMonthIncome(int bookID, platform::DateTime time) const;
+    // Sums are added in double: amounts near the largest float still sum to a finite number.
+    double GetDayCash(int bookID, platform::DateTime time) const;
+    double GetMonthExpense(int bookID, platform::DateTime month) const;
+    double GetMonthIncome(int bookID, platform::DateTime time) const;
     // Income minus expense of the current book in the calendar month before today's.
-    float GetLastMonthCash() const;
+    double GetLastMonthCash() const;
     void DelCharge(const std::shared_ptr<ChargeItemData>& data);
 
     // --- wallets ---------------------------------------------------------------------------------
     // -1: the current book.
     std::vector<std::shared_ptr<WalletData>> GetWalletsByAccountId(int accountId) const;
-    float GetAllAsset(int accountId) const;
+    double GetAllAsset(int accountId) const;
     // Nothing for an amount that is not finite.
     std::shared_ptr<WalletData> CreateWallet(int icon, const std::string& name, float num);
     void DeleteWallet(const std::shared_ptr<WalletData>& data);

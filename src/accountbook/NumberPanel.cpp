@@ -55,6 +55,7 @@ void NumberPanel::OnDisable() {
 
 void NumberPanel::Init() {
     SetAmountText(std::string(AmountExpression::EMPTY_TEXT));
+    SetEnterLabel(false);
     if (noteInput) noteInput->SetText("");
     UpdateCureency();
     OnChargeDateChange();
@@ -78,7 +79,11 @@ void NumberPanel::OnChargeDateChange() {
 
 void NumberPanel::GetInput(const std::string& num) {
     if (!numText) return;
-    SetAmountText(AmountExpression::Press(numText->text(), num));
+    const std::string& text = numText->text();
+    // "=" from an operator on until enter evaluates or the keypad resets; a backspace over the
+    // operator leaves it.
+    if ((num == "+" || num == "-") && !text.ends_with(num)) SetEnterLabel(true);
+    SetAmountText(AmountExpression::Press(text, num));
 }
 
 void NumberPanel::SetAmountText(const std::string& text) {
@@ -86,8 +91,10 @@ void NumberPanel::SetAmountText(const std::string& text) {
     numText->SetText(text);
     float width = WIDTH_PER_CHARACTER * static_cast<float>(Utf8::CountCodePoints(text)) + WIDTH_MARGIN;
     numText->rectTransform().SetSizeDelta({width, TEXT_HEIGHT});
-    // "=" while an operation is pending, so that enter reads as evaluating it.
-    if (enterText) enterText->SetText(AmountExpression::HasOperator(text) ? "=" : Lang::Tran("abook_done"));
+}
+
+void NumberPanel::SetEnterLabel(bool pending) {
+    if (enterText) enterText->SetText(pending ? "=" : Lang::Tran("abook_done"));
 }
 
 void NumberPanel::EnterButton() {
@@ -99,7 +106,10 @@ void NumberPanel::OnEnter() {
     const std::string& text = numText->text();
     if (text.empty()) return;
     if (AmountExpression::HasOperator(text)) {
-        if (auto resolved = AmountExpression::Resolve(text)) SetAmountText(*resolved);
+        if (auto resolved = AmountExpression::Resolve(text)) {
+            SetAmountText(*resolved);
+            SetEnterLabel(false);
+        }
         return;
     }
     auto amount = MoneyText::Parse(text);

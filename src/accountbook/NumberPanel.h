@@ -51,6 +51,8 @@ protected:
 
 private:
     void SetAmountText(const std::string& text);
+    // "=" while an operation waits for enter, else the done label.
+    void SetEnterLabel(bool pending);
     platform::Text* Placeholder() const;
 
     platform::SignalToken m_kindToken{};

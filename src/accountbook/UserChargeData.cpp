@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/FileUtil.h"
+#include "data/NextId.h"
 #include "data/PinHash.h"
 #include "framework/TimeUtil.h"
 #include "platform/core/Clock.h"
@@ -61,7 +62,7 @@ void UserChargeData::DelChargeData(const std::shared_ptr<ChargeItemData>& data) 
 std::shared_ptr<AccountBookData> UserChargeData::AddAccountBookData(const std::string& name, int iconID,
                                                                     int property) {
     auto book = std::make_shared<AccountBookData>();
-    book->id = AccountBookDatas.empty() ? 0 : AccountBookDatas.back()->id + 1;
+    book->id = NextId::After(AccountBookDatas);
     book->name = name;
     book->iconID = iconID;
     book->property = property;

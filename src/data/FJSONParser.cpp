@@ -283,7 +283,8 @@ bool FJSON::Parser::ReadEscapedUnit(char16_t& unit) {
 }
 
 std::string FJSON::Parser::ParseString() {
-    ++pos;  // the opening quote
+    // The opening quote; a member started by a "]" that ended the text has none left to consume.
+    if (!AtEnd()) ++pos;
     size_t runStart = pos;
     // Without escapes the text is one slice of the input.
     while (!AtEnd() && Peek() != '"' && Peek() != '\\') ++pos;

@@ -49,6 +49,8 @@ bool FileUtil::WriteStoreText(const std::string& path, const std::string& text) 
 }
 
 std::optional<std::string> FileUtil::ReadStoreText(const std::string& path) {
+    // A write killed before its rename would otherwise leave its temporary file for ever.
+    AtomicFile::RemoveStaleTemporaries(path);
     if (auto text = AtomicFile::Read(path)) return text;
     // A file that is there but cannot be read must not be saved over either.
     if (Exists(path)) SetAside(path, "the file cannot be read");

@@ -149,6 +149,11 @@ void UIManager::Update() {
 }
 
 void UIManager::BackKey() {
+    Prune(m_MainPanelStack);
+    if (!m_MainPanelStack.empty()) {
+        UIPanelBase* top = m_MainPanelStack.back().get();
+        if (top->node()->activeInHierarchy() && top->OnBackKey()) return;
+    }
     Prune(*m_currentList);
     if (m_currentList->size() > 1) {
         if (UIPanelBase* top = GetCurrentPanel()) top->ClosePanel();

@@ -34,6 +34,9 @@ public:
     // Releases what one show used; safe to run twice.
     virtual void OnClosePanel() {}
     virtual void ClosePanel();
+    // The back key while this is the top panel of the Main list: true when the panel took it,
+    // so the panel manager neither closes it nor asks to quit.
+    virtual bool OnBackKey() { return false; }
 
     void OpenPanel();
     void PlayOpenAnimation(bool immediately);

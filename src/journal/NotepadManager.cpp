@@ -6,6 +6,7 @@
 #include "data/FileUtil.h"
 #include "data/GameConfig.h"
 #include "data/Lang.h"
+#include "data/NextId.h"
 #include "data/PinHash.h"
 #include "framework/ColorUtil.h"
 #include "framework/FLog.h"
@@ -124,7 +125,10 @@ bool NotepadManager::LoadBookData() {
     auto read = FileUtil::ReadStore<UserBookDatas>(GameConfig::BookDataPath());
     if (!read) return false;
     read->Normalize();
+    const bool clearPin = read->customPassword && PinHash::IsLegacy(*read->customPassword);
     UseStore(std::make_shared<UserBookDatas>(std::move(*read)));
+    // A PIN an earlier version kept in the clear leaves the file now, not at some later change.
+    if (clearPin) SaveBook();
     return true;
 }
 
@@ -172,8 +176,7 @@ bool NotepadManager::StoreHolds(const BookPtr& book) const {
 
 NotepadManager::BookPtr NotepadManager::CreateBook(const std::string& name, int proprety) {
     auto book = std::make_shared<BookData>();
-    book->id =
-        userBookDatas && !userBookDatas->BookDatas().empty() ? userBookDatas->BookDatas().back()->id + 1 : 0;
+    book->id = userBookDatas ? NextId::After(userBookDatas->BookDatas()) : 0;
     book->bookName = name;
     book->cover = 1;
     book->property = proprety;
@@ -263,9 +266,7 @@ void NotepadManager::SelectBook(const BookPtr& book) {
 
 NotepadManager::NotePtr NotepadManager::CreateNote() {
     auto page = std::make_shared<UserNotepadData>();
-    page->id = currentBook && !currentBook->userNotepadDatas.empty()
-                   ? currentBook->userNotepadDatas.back()->id + 1
-                   : 0;
+    page->id = currentBook ? NextId::After(currentBook->userNotepadDatas) : 0;
     currentNote = page;
     Clear();
     return page;

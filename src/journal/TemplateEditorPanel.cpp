@@ -309,7 +309,7 @@ void TemplateEditorPanel::SetSiblingIndex() {
 // --- layout --------------------------------------------------------------------------------------
 
 void TemplateEditorPanel::UpdatePage() {
-    int p = notepadData ? std::max(0, notepadData->pages) : 0;
+    int p = notepadData ? std::clamp(notepadData->pages, 0, UserNotepadData::MAX_PAGES) : 0;
     float height = PageHeight(p);
     if (Node* c = content.get()) {
         RectTransform& rect = c->rectTransform();
@@ -475,11 +475,8 @@ void TemplateEditorPanel::HideBottom() {
 }
 
 void TemplateEditorPanel::CheckUndoOrRedo() {
-    NotepadManager* manager = NotepadManager::Instance();
-    SetShown(undo, manager->CanUndo());
-    SetShown(noUndo, !manager->CanUndo());
-    SetShown(redo, manager->CanRedo());
-    SetShown(noRedo, !manager->CanRedo());
+    // The editor offers no undo or redo button: all four stay hidden whatever the history holds.
+    for (const auto& button : {undo, noUndo, redo, noRedo}) SetShown(button, false);
 }
 
 // --- buttons -------------------------------------------------------------------------------------
@@ -584,7 +581,7 @@ void TemplateEditorPanel::OpenSavePanel() {
     auto book = NotepadManager::currentBook;
     saveAlertContent = Lang::Tran("alert_save_to_notepad", book ? book->bookName : std::string{});
     std::string tip;
-    if (isNew || !notepadData || !notepadData->noteName)
+    if (isNew || !notepadData || notepadData->noteName.value_or("").empty())
         tip = Lang::Tran("notepad_mynote", (book ? book->userNotepadDatas.size() : 0) + 1);
     else
         tip = *notepadData->noteName;
@@ -733,7 +730,10 @@ void TemplateEditorPanel::OnCancelSaveDraft() {
 }
 
 void TemplateEditorPanel::UpdateLayer() {
-    auto write = [](auto& records, auto& views) {
+    if (!notepadData) return;
+    // The page's own lists: elements added since the opening (stickers from the picker, copies)
+    // are shown by views past the ones loaded then.
+    auto write = [](const auto& records, auto& views) {
         size_t n = records.size();
         size_t seen = 0;
         for (auto& view : views) {
@@ -744,9 +744,9 @@ void TemplateEditorPanel::UpdateLayer() {
             ++seen;
         }
     };
-    write(TextDatas, TextList);
-    write(ImageDatas, ImageList);
-    write(TagsDatas, TagsList);
+    write(notepadData->textDatas, TextList);
+    write(notepadData->imageDatas, ImageList);
+    write(notepadData->tagsDatas, TagsList);
 }
 
 TexturePtr TemplateEditorPanel::GetScreenShot() {
@@ -865,22 +865,24 @@ Routine TemplateEditorPanel::CR_SaveTemplate(std::function<void()> callback) {
 
 // --- closing -------------------------------------------------------------------------------------
 
-void TemplateEditorPanel::ClosePanel() {
-    bool backKey = Runtime::HasCurrent() && Runtime::Current().input().GetKeyDown(Key::Escape);
-    if (!m_closingSelf && backKey && node()->activeInHierarchy()) {
-        if (namePanel && namePanel->activeSelf())
-            CloseSavePanel();
-        else
-            OnClickCloseBtn();
-        return;
+bool TemplateEditorPanel::OnBackKey() {
+    // The pickers and the message box sit on the Pop root, over the page: the top one closes.
+    const auto& over = UIManager::Instance()->m_PopPanelStack;
+    for (auto panel = over.rbegin(); panel != over.rend(); ++panel) {
+        if (!*panel) continue;
+        if (!(*panel)->node()->activeInHierarchy()) break;
+        (*panel)->ClosePanel();
+        return true;
     }
-    UIPanelBase::ClosePanel();
+    if (namePanel && namePanel->activeSelf())
+        CloseSavePanel();
+    else
+        OnClickCloseBtn();
+    return true;
 }
 
 void TemplateEditorPanel::CloseEditor() {
-    m_closingSelf = true;
     ClosePanel();
-    m_closingSelf = false;
 }
 
 void TemplateEditorPanel::OnClosePanel() {

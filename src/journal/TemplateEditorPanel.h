@@ -188,8 +188,9 @@ public:
                                            std::function<void(platform::TexturePtr)> callback);
     void SaveTemplate();
     void SaveTemplateInEditor(std::function<void()> callback);
-    // The back key asks what the close button asks.
-    void ClosePanel() override;
+    // The back key closes a panel open over the page, else asks what the close button asks; it
+    // never reaches the question whether to quit.
+    bool OnBackKey() override;
     void OnClosePanel() override;
     void Dispose();
     bool IsSaving() const { return m_saving; }
@@ -223,7 +224,6 @@ private:
     // How the current showing ends: stored, or its changes thrown away on purpose.
     bool m_saved{false};
     bool m_discarded{false};
-    bool m_closingSelf{false};
     platform::SignalToken m_selectToken{};
     platform::SignalToken m_hideBottomToken{};
     platform::SignalToken m_openBottomToken{};

@@ -42,10 +42,12 @@ void TemplateSelectPanel::OnCreated() {
 
 void TemplateSelectPanel::AddListener() {
     m_saveToken = UIMessage::OnSaveNote.Connect(this, &TemplateSelectPanel::ClosePanel);
+    m_booksToken = NotepadManager::Instance()->onBooksChanged.Connect(this, &TemplateSelectPanel::RefreshDrafts);
 }
 
 void TemplateSelectPanel::RemoveListener() {
     UIMessage::OnSaveNote.Disconnect(m_saveToken);
+    if (NotepadManager::IsInstantiated()) NotepadManager::Instance()->onBooksChanged.Disconnect(m_booksToken);
 }
 
 void TemplateSelectPanel::Init() {
@@ -69,6 +71,7 @@ std::vector<std::shared_ptr<DataNote>> TemplateSelectPanel::TemplatesOf(const st
 }
 
 void TemplateSelectPanel::UpdateTemplate(const std::string& kind) {
+    m_kind = kind;
     bool firstListing = !kindList.has_value();
     if (firstListing) kindList.emplace();
     PickerList::AddKinds(*kindList, UserInfoManager::Instance()->UserSystemTemplates());
@@ -92,9 +95,16 @@ void TemplateSelectPanel::ShowTemplates() {
 }
 
 void TemplateSelectPanel::ShowDrafts(const std::vector<std::shared_ptr<UserNotepadData>>& drafts) {
+    m_draftStore = NotepadManager::userBookDatas;
     PickerList::Show(
         content.get(), itemList, drafts,
         [](TemplateItem& row, const std::shared_ptr<UserNotepadData>& page) { row.InitWithDraftData(page); });
+}
+
+void TemplateSelectPanel::RefreshDrafts() {
+    if (m_kind != KindItem::DRAFT || !node()->activeInHierarchy()) return;
+    if (m_draftStore.lock() == NotepadManager::userBookDatas) return;
+    ShowDrafts(NotepadManager::Instance()->GetCurrentDraftList());
 }
 
 void TemplateSelectPanel::BuildTabs() {

@@ -16,6 +16,7 @@ class Node;
 
 struct DataNote;
 class BookData;
+class UserBookDatas;
 class KindItem;
 class TemplateItem;
 class UserNotepadData;
@@ -57,8 +58,15 @@ private:
     platform::Routine CR_Create();
     void ShowTemplates();
     void ShowDrafts(const std::vector<std::shared_ptr<UserNotepadData>>& drafts);
+    // Draft rows hold the records of the store they were listed from; a store read again (a
+    // discarded edit) lists its own.
+    void RefreshDrafts();
     void BuildTabs();
     void MarkTabs(const std::string& kind);
 
+    // The tab listed last, and the store its drafts came from.
+    std::string m_kind{};
+    std::weak_ptr<UserBookDatas> m_draftStore{};
     platform::SignalToken m_saveToken{};
+    platform::SignalToken m_booksToken{};
 };

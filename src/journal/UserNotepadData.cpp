@@ -78,7 +78,7 @@ void UserNotepadData::DeletePage() {
 }
 
 void UserNotepadData::Normalize() {
-    pages = std::max(pages, 0);
+    pages = std::clamp(pages, 0, MAX_PAGES);
     DropNulls(imageDatas);
     DropNulls(textDatas);
     DropNulls(tagsDatas);

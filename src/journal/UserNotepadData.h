@@ -21,6 +21,8 @@ class UserNotepadData {
 public:
     static constexpr int TYPE_NOTE{0};
     static constexpr int TYPE_DRAFT{1};
+    // Half pages a page can have; beyond this a stored count would make a page too tall to lay out.
+    static constexpr int MAX_PAGES{100};
 
     int id{0};
     std::optional<std::string> noteName{};
@@ -29,7 +31,7 @@ public:
     // The thumbnail's picture name; null until the page is first saved.
     std::optional<std::string> litimg{};
     int currentBg{0};
-    // Half pages added below the first page; never below 0.
+    // Half pages added below the first page; 0 to MAX_PAGES.
     int pages{0};
     std::vector<std::shared_ptr<NotepadImageData>> imageDatas{};
     std::vector<std::shared_ptr<NotepadTextData>> textDatas{};
@@ -63,10 +65,12 @@ public:
     void DeleteTags(const std::shared_ptr<NotepadTagsData>& tags);
 
     void SetBackgroud(int bg) { currentBg = bg; }
-    void AddPage() { ++pages; }
+    void AddPage() {
+        if (pages < MAX_PAGES) ++pages;
+    }
     void DeletePage();
 
-    // After reading from a file or a template: drops missing elements and lifts a negative
-    // `pages` to 0, so nothing later meets a null record or a page shorter than one layout.
+    // After reading from a file or a template: drops missing elements and brings `pages` within
+    // 0 to MAX_PAGES, so nothing later meets a null record or a page it cannot lay out.
     void Normalize();
 };

@@ -32,5 +32,5 @@ AsyncOperationPtr JsonLinesPlatformAnalytics::CheckForRequiredConsents() {
 }
 
 void JsonLinesPlatformAnalytics::CustomEvent(std::string_view name, const AnalyticsDictionary& parameters) {
-    if (Runtime::HasCurrent()) Analytics::Get().Send(name, AnalyticsDictionaryText::Params(parameters));
+    if (Runtime::HasCurrent()) Analytics::Get().Send(name, AnalyticsDictionaryText::Typed(parameters));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -130,6 +131,30 @@ TEST_F(ChargeManagerTest, DayAndMonthQueriesSumTheBookInListOrder) {
     for (int i = 0; i < 10; ++i) Record(KindType::Income, 0.1f, DateTime::Make(2027, 2, 1));
     EXPECT_EQ(Store().ChargeDatas.back()->currency, 4);
     EXPECT_EQ(MoneyText::Format(Charges().GetMonthIncome(0, DateTime::Make(2027, 2, 1))), "1");
+}
+
+TEST_F(ChargeManagerTest, SumsOfTheLargestAmountsStayFinite) {
+    const float huge = 2e38f;  // two of them overflow a 32-bit sum
+    Record(KindType::Expense, huge, DateTime::Make(2026, 12, 9, 8, 0));
+    Record(KindType::Expense, huge, DateTime::Make(2026, 12, 9, 9, 0));
+    Record(KindType::Income, huge, DateTime::Make(2026, 12, 2, 9, 0));
+    Record(KindType::Income, huge, DateTime::Make(2026, 12, 3, 9, 0));
+    Clock::Set(DateTime::Make(2027, 1, 15, 12, 0));
+    const double two = 2.0 * huge;
+    struct Case {
+        const char* sum;
+        double value;
+        double expected;
+    } cases[] = {
+        {"day", Charges().GetDayCash(0, DateTime::Make(2026, 12, 9)), -two},
+        {"month expense", Charges().GetMonthExpense(0, DateTime::Make(2026, 12, 1)), two},
+        {"month income", Charges().GetMonthIncome(0, DateTime::Make(2026, 12, 1)), two},
+        {"last month", Charges().GetLastMonthCash(), 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(std::isfinite(c.value)) << c.sum;
+        EXPECT_DOUBLE_EQ(c.value, c.expected) << c.sum;
+    }
 }
 
 TEST_F(ChargeManagerTest, WalletsBelongToTheirBookAndKeepOnlyFiniteAmounts) {

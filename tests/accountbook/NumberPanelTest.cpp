@@ -44,7 +44,11 @@ TEST_F(NumberPanelTest, KeysBuildTheExpressionAndEnterEvaluatesBeforeItStores) {
         {"5 + 3 + - =", "8", false, {}},
         {"5 + 3 + - = =", "0.00", false, 8.0f},
         {"5 + =", "5", false, {}},
-        {"8 + X", "8", false, {}},
+        // Only enter or a reset gives the label back, not a backspace over the operator.
+        {"8 + X", "8", true, {}},
+        {"8 + X 2", "82", true, {}},
+        {"5 + X X", "0.00", true, {}},
+        {"8 + X =", "0.00", false, 8.0f},
         {"1 . 1 + 2 . 2 =", "3.3", false, {}},
         {"1 . 1 + 2 . 2 = =", "0.00", false, 3.3f},
         {"0 . 1 + 0 . 2 + 0 . 0 5 = =", "0.00", false, 0.35f},

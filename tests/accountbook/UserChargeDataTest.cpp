@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -173,7 +174,26 @@ TEST_F(UserChargeDataTest, ANewBookTakesTheLastListedIdPlusOneAndADeletedBookTak
     EXPECT_TRUE(Store().UserWallets.empty());
 }
 
-TEST_F(UserChargeDataTest, PinsAreStoredSaltedAndHashedAndALegacyClearPinIsRewritten) {
+TEST_F(UserChargeDataTest, AtTheLargestIdANewBookTakesTheSmallestUnusedOne) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    struct Case {
+        std::vector<int> listed;
+        int next;
+    } cases[] = {{{0, kLargest}, 1}, {{3, 0, 1, kLargest}, 2}, {{0, kLargest - 1}, kLargest}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.listed));
+        std::string books;
+        for (int id : c.listed)
+            books += (books.empty() ? "" : ",") + std::string(R"({"id":)") + std::to_string(id) +
+                     R"(,"name":"B","iconID":1,"property":0})";
+        PutStore(R"({"AccountBookDatas":[)" + books + R"(],"UserCurrency":[1]})");
+        Charges().Init();
+        Charges().AddAccountBook("Next", 1, 0);
+        EXPECT_EQ(BookIds().back(), c.next);
+    }
+}
+
+TEST_F(UserChargeDataTest, PinsAreStoredSaltedAndHashedAndALegacyClearPinIsRewrittenOnLoad) {
     Charges().Init();
     EXPECT_FALSE(Charges().MatchPassword(""));  // no PIN matches nothing
     EXPECT_FALSE(Charges().MatchPassword("123456"));
@@ -207,9 +227,8 @@ TEST_F(UserChargeDataTest, PinsAreStoredSaltedAndHashedAndALegacyClearPinIsRewri
         PutStore(R"({"AccountBookDatas":[{"id":0,"name":"A","iconID":1,"property":1}],"UserCurrency":[1],)"
                  R"("CustomPassword":)" +
                  field + "}");
-        Charges().Init();
+        Charges().Init();  // the clear form is gone from the file without any further write
         EXPECT_EQ(Charges().MatchPassword(c.typed), c.match);
-        Charges().SaveData();
         std::string written = Charges().Password();
         if (c.pin && *c.pin) {
             EXPECT_EQ(written.rfind("pbkdf2-sha256$", 0), 0u);

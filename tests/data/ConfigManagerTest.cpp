@@ -79,6 +79,17 @@ TEST_F(ConfigTest, DocumentsThatCannotBeReadFailAtTheStart) {
         EXPECT_FALSE(ConfigManager::Instance().InitFromText(text)) << text;
         EXPECT_TRUE(log.Contains(platform::LogLevel::Error, logged)) << logged;
     }
+    // A text the reader cannot make a document of fails the load in either mode, never throws.
+    for (bool strict : {true, false}) {
+        ConfigManager::strictParse = strict;
+        for (const char* text : {"{]", "{\"DataSystemKind\": [{\"id\": 1}]]"}) {
+            platform::RecordingLog log;
+            EXPECT_FALSE(ConfigManager::Instance().InitFromText(text)) << text << " strict " << strict;
+            EXPECT_TRUE(
+                log.Contains(platform::LogLevel::Error, "the configuration document could not be read"));
+        }
+    }
+    ConfigManager::strictParse = true;
 
     ConfigManager::SetSource([] { return std::nullopt; });
     platform::RecordingLog log;

@@ -75,6 +75,9 @@ TEST(FJSONReader, SyntaxErrorsGiveLineColumnAndContext) {
         // The context is at most ten characters either side of the position, within the line.
         {R"({"first": 1, "second": value, "third": 3})", R"(Invalid JSON: (1:29) nd": value, "third":)"},
         {"{\"é\" 1}", "Invalid JSON: (1:6) {\"é\" 1}"},
+        // A "]" that ends the text where an object expects a member.
+        {"{]", "Invalid JSON: (1:3) {]"},
+        {R"({"a":1])", R"(Invalid JSON: (1:8) {"a":1])"},
     };
     for (const auto& c : cases) {
         platform::RecordingLog log;
@@ -95,6 +98,8 @@ TEST(FJSONReader, OmitErrorReadsFaultsAsNullsSilently) {
         {"[1:2]", "null"},
         {R"({"a":[1,2}})", "null"},
         {"[1,2] trailing words", "[1,2]"},
+        {"{]", "null"},
+        {R"({"a":1])", "null"},
     };
     for (const auto& c : cases) {
         platform::RecordingLog log;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stb_image_write.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -160,6 +161,28 @@ TEST_F(FileUtilTest, AnInterruptedWriteLeavesTheLastStoreReadable) {
     EXPECT_EQ(read->coin, 5);
     ASSERT_TRUE(FileUtil::SaveUserinfo(WithCoin(7)));
     EXPECT_EQ(FileUtil::ReadStore<Profile>(GameConfig::UserInfoPath())->coin, 7);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(FileUtilTest, AStoresLoadRemovesTheTemporariesOfItsKilledWrites) {
+    ASSERT_TRUE(FileUtil::SaveUserinfo(WithCoin(5)));
+    const std::string own = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"Data/UserInfo.json.tmp-2147483646-0", true},   // its writer is gone
+        {"Data/UserInfo.json.tmp-" + own + "-7", true},  // no write of it runs during its load
+        {"Data/UserInfo.json.tmp-1-0", false},           // a running process may be writing it
+        {"Data/UserInfo.json.tmp-notes", false},         // not a temporary of ours
+        {"Data/BookData.json.tmp-2147483646-0", false},  // another store's, left to its own load
+        {"Data/UserInfo.json.bad-20261227100000", false},
+    };
+    for (const auto& c : cases) data.Put(c.name, R"({"coin":6,"ids":[)");
+    auto read = FileUtil::ReadStore<Profile>(GameConfig::UserInfoPath());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->coin, 5);
+    for (const auto& c : cases) EXPECT_EQ(Exists(c.name), !c.removed) << c.name;
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 

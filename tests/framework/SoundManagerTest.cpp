@@ -81,12 +81,15 @@ TEST_F(SoundManagerTest, MusicSwitching) {
     EXPECT_EQ(Audio().Count(Kind::Play, Normal()), 1);
     EXPECT_FLOAT_EQ(Audio().Last(Kind::Play, Normal())->volume, 0.1f);
 
-    // Another key: the old music stops, the new one plays.
+    // Another key: the new music plays while the old one fades out.
     SoundManager::PlayBGMYard();
     Step();
     EXPECT_EQ(sound->_curMusicKey, Yard());
     EXPECT_EQ(Audio().Count(Kind::Play, Yard()), 1);
-    EXPECT_FALSE(sound->GetMusic(Normal())->state() == AudioPlaybackState::Playing);
+    EXPECT_EQ(sound->GetMusic(Normal())->state(), AudioPlaybackState::Stopping);
+    EXPECT_EQ(Audio().Count(Kind::Stop, Normal()), 0);
+    Step(40);
+    EXPECT_EQ(Audio().Count(Kind::Stop, Normal()), 1);
 
     // Off pauses, on resumes the same instance.
     SoundManager::SetMusicEnabled(false);

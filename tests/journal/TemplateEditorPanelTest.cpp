@@ -2,13 +2,16 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/ConfigFixture.h"
 #include "data/ConfigManager.h"
 #include "data/GameConfig.h"
 #include "data/Lang.h"
 #include "data/StoreJson.h"
+#include "framework/MessageBox.h"
 #include "journal/NotepadManager.h"
 #include "journal/PageCapture.h"
 #include "journal/TemplateEditorPanel.h"
@@ -23,6 +26,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
 #include "support/PanelFixture.h"
 
 namespace {
@@ -153,6 +157,112 @@ TEST_F(TemplateEditorPanelTest, StoredLayersStackTheViewsAndLayerButtonsReachThe
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->tagsDatas[0]->layer, 1);
     EXPECT_EQ(saved->tagsDatas[1]->layer, 2);
+}
+
+TEST_F(TemplateEditorPanelTest, ElementsAddedAfterTheOpeningStoreTheLayersTheyAreShownAt) {
+    auto page = StoredPage({5});
+    auto text = notepads->CreateText("hello", 40);
+    page->AddText(text);
+    TemplateEditorPanel* editor = OpenStored(page);
+    editor->CreateTags(notepads->CreateTags(5));  // as the sticker picker adds one
+    editor->TextList[0]->Copy();
+    ASSERT_EQ(page->textDatas.size(), 2u);
+    editor->TagsList[1]->SetSelect();
+    editor->TopLayer();
+    const int stickerAt = editor->TagsList[1]->node()->GetSiblingIndex();
+    const int copyAt = editor->TextList[1]->node()->GetSiblingIndex();
+    ASSERT_NE(copyAt, 0);
+
+    editor->OpenSavePanel();
+    editor->SaveNote();
+    Step(4);
+    auto saved = PageInFile(page->id);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->tagsDatas.size(), 2u);
+    ASSERT_EQ(saved->textDatas.size(), 2u);
+    EXPECT_EQ(saved->tagsDatas[1]->layer, stickerAt);
+    EXPECT_EQ(saved->textDatas[1]->layer, copyAt);
+}
+
+TEST_F(TemplateEditorPanelTest, TheUndoAndRedoButtonsAreNeverShown) {
+    TemplateEditorPanel* editor = OpenNew();
+    editor->CreateTags(notepads->CreateTags(5));
+    notepads->PushStack("tags_create");
+    auto shown = [&] {
+        std::vector<bool> flags;
+        for (const auto& button : {editor->undo, editor->noUndo, editor->redo, editor->noRedo})
+            flags.push_back(button->activeSelf());
+        return flags;
+    };
+    const std::vector<bool> hidden(4, false);
+    EXPECT_EQ(shown(), hidden) << "after a push";
+    editor->Undo();
+    EXPECT_EQ(shown(), hidden) << "after an undo";
+    editor->Redo();
+    EXPECT_EQ(shown(), hidden) << "after a redo";
+}
+
+TEST_F(TemplateEditorPanelTest, AnEmptyOrMissingStoredNameSavesUnderTheNewNamePlaceholder) {
+    struct Case {
+        std::optional<std::string> stored;
+        std::string name;
+    } cases[] = {{std::nullopt, Lang::Tran("notepad_mynote", 2)},
+                 {"", Lang::Tran("notepad_mynote", 2)},
+                 {"trip", "trip"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.value_or("<null>"));
+        auto page = StoredPage({5});
+        page->noteName = c.stored;
+        TemplateEditorPanel* editor = OpenStored(page);
+        editor->OpenSavePanel();
+        auto* placeholder = dynamic_cast<platform::Text*>(editor->inputField->placeholder());
+        ASSERT_NE(placeholder, nullptr);
+        EXPECT_EQ(placeholder->text(), c.name);
+        editor->SaveNote();
+        Step(4);
+        auto saved = PageInFile(page->id);
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->noteName, c.name);
+        notepads->DeleteNote(NotepadManager::currentBook->userNotepadDatas.back());
+    }
+}
+
+TEST_F(TemplateEditorPanelTest, TheBackKeyClosesAPickerOverThePageAndOtherwiseAsksForTheDraft) {
+    for (const char* prefab :
+         {"TagsSelectPanel", "TagSelectItem", "KindItem", "TemplateBgSelectPanel", "TemplateBgItem"})
+        AddShippedPrefab(prefab);
+    auto back = [&] {
+        runtime->input().QueueKey(platform::Key::Escape, true);
+        Step();
+        runtime->input().QueueKey(platform::Key::Escape, false);
+        Step(30);
+    };
+    auto askedToQuit = [] {
+        auto* box = UIManager::GetUIPanel<MessageBox>(true);
+        return box && box->contextText->text() == Lang::Tran("alert_exit_app");
+    };
+    struct Case {
+        const char* picker;
+        void (TemplateEditorPanel::*open)();
+    } cases[] = {{"TagsSelectPanel", &TemplateEditorPanel::TagsButton},
+                 {"TemplateBgSelectPanel", &TemplateEditorPanel::BackgroundButton}};
+    TemplateEditorPanel* editor = OpenStored(StoredPage({5}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picker);
+        (editor->*c.open)();
+        Step(30);
+        ASSERT_NE(manager->GetSubPanel(c.picker, true), nullptr);
+        back();
+        EXPECT_EQ(manager->GetSubPanel(c.picker, true), nullptr);
+        EXPECT_TRUE(editor->node()->activeSelf());
+        EXPECT_FALSE(editor->namePanel->activeSelf());
+        EXPECT_FALSE(askedToQuit());
+        back();
+        EXPECT_TRUE(editor->node()->activeSelf());
+        EXPECT_TRUE(editor->namePanel->activeSelf()) << "the close button's draft question";
+        EXPECT_FALSE(askedToQuit());
+        editor->namePanel->SetActive(false);
+    }
 }
 
 TEST_F(TemplateEditorPanelTest, AMovedMirroredAndTurnedStickerIsStoredAsShown) {

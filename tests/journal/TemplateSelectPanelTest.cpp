@@ -260,6 +260,44 @@ TEST_F(TemplateSelectPanelTest, DraftRowAndBlankEntryOpenTheEditorOnAStoredOrANe
     EXPECT_FALSE(NotepadManager::currentBook->Holds(NotepadManager::currentNote));
 }
 
+TEST_F(TemplateSelectPanelTest, DraftRowsUnderTheEditorFollowTheStoreReadAgainByADiscard) {
+    AddDraft("mine", 1000, false);
+    panel->UpdateTemplate("draft");
+    Step();
+    Tap(Row(0)->node());
+    TemplateEditorPanel* editor = ShownEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->OnClickCloseBtn();
+    Tap(editor->closeNameButton);  // the draft question's close: the store is read again
+    Step(2);
+    ASSERT_EQ(ShownEditor(), nullptr);
+
+    ASSERT_EQ(ShownDrafts(), std::vector<std::string>{"mine"});
+    auto listed = Row(0)->draftData;
+    EXPECT_TRUE(NotepadManager::currentBook->Holds(listed)) << "the row shows the store's own record";
+
+    WaitChoice();
+    Tap(Row(0)->node());  // reopened and saved, it stays one page
+    ASSERT_NE(ShownEditor(), nullptr);
+    EXPECT_EQ(NotepadManager::currentNote, listed);
+    ASSERT_TRUE(notes->SaveNote(NotepadManager::currentNote, "mine", nullptr));
+    EXPECT_EQ(NotepadManager::currentBook->userNotepadDatas.size(), 1u);
+    UIManager::ClosePanel<TemplateEditorPanel>();
+    Step(2);
+
+    panel = UIManager::ShowPanel<TemplateSelectPanel>();
+    panel->UpdateTemplate("draft");
+    notes->LoadData();
+    Step();
+    Tap(Row(0)->btnTrash);
+    Step(30);
+    Tap(UIManager::GetUIPanel<MessageBox>(true)->confirmButton);
+    Step(30);
+    EXPECT_TRUE(ShownDrafts().empty());
+    EXPECT_TRUE(NotepadManager::currentBook->userNotepadDatas.empty());
+    EXPECT_EQ(platform::AtomicFile::Read(GameConfig::BookDataPath())->find("mine"), std::string::npos);
+}
+
 TEST_F(TemplateSelectPanelTest, StarsCollectAndUncollectOnceWithTipAndEvent) {
     TemplateItem* row = Row(0);  // template 2
     ASSERT_EQ(row->dataNote->id, 2);

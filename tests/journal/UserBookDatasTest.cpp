@@ -226,6 +226,33 @@ TEST_F(NotebookStoreTest, NotebookIdsFollowTheLastListedNotebook) {
     }
 }
 
+TEST_F(NotebookStoreTest, AtTheLargestIdNotebooksAndPagesTakeTheSmallestUnusedOne) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    struct Case {
+        std::vector<int> listed;
+        int next;
+    } cases[] = {
+        {{kLargest}, 0}, {{0, 1, kLargest}, 2},      {{3, 0, 1, kLargest}, 2},
+        {{-4}, -3},      {{kLargest - 1}, kLargest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.listed));
+        NotepadManager::userBookDatas = std::make_shared<UserBookDatas>();
+        auto holder = std::make_shared<BookData>();
+        for (int id : c.listed) {
+            auto book = std::make_shared<BookData>();
+            book->id = id;
+            NotepadManager::userBookDatas->AddBook(book);
+            auto page = std::make_shared<UserNotepadData>();
+            page->id = id;
+            holder->AddNotepad(page);
+        }
+        EXPECT_EQ(manager->CreateBook("next", 0)->id, c.next);
+        NotepadManager::currentBook = holder;
+        EXPECT_EQ(manager->CreateNote()->id, c.next);
+    }
+}
+
 TEST_F(NotebookStoreTest, AddingANotebookTwiceListsItOnceWithItsFirstTime) {
     UserBookDatas store;
     auto book = std::make_shared<BookData>();
@@ -255,9 +282,10 @@ TEST_F(NotebookStoreTest, PinIsKeptHashedAndMatchedExactly) {
     EXPECT_FALSE(manager->MatchPassword("246811"));
 }
 
-TEST_F(NotebookStoreTest, OlderClearPinOpensAndIsHashedAtTheNextWrite) {
+TEST_F(NotebookStoreTest, OlderClearPinOpensAndIsHashedInTheFileAsSoonAsItLoads) {
     PutStore(R"({"customPassword": "13579a", "BookDatas": [{"id": 0, "bookName": "mine"}]})");
     manager->LoadData();
+    EXPECT_EQ(StoreText()->find("13579a"), std::string::npos);
     EXPECT_TRUE(manager->MatchPassword("13579a"));
     EXPECT_FALSE(manager->MatchPassword("13579A"));
     EXPECT_FALSE(manager->MatchPassword(" 13579a"));

@@ -164,7 +164,7 @@ TEST_F(PageModelTest, EveryKindButTextIsListedOnceAndRemovedByIdentity) {
                 page.tapeDatas.empty() && page.penDatas.empty());
 }
 
-TEST_F(PageModelTest, HalfPagesNeverGoBelowZero) {
+TEST_F(PageModelTest, HalfPagesStayBetweenZeroAndTheCap) {
     UserNotepadData page;
     page.DeletePage();
     EXPECT_EQ(page.pages, 0);
@@ -172,6 +172,23 @@ TEST_F(PageModelTest, HalfPagesNeverGoBelowZero) {
     page.AddPage();
     page.DeletePage();
     EXPECT_EQ(page.pages, 1);
+    page.pages = 99;
+    page.AddPage();
+    page.AddPage();
+    EXPECT_EQ(page.pages, 100);
+}
+
+TEST_F(PageModelTest, AStoredHalfPageCountIsReadWithinTheCap) {
+    struct Case {
+        const char* stored;
+        int read;
+    } cases[] = {{"-3", 0}, {"0", 0}, {"100", 100}, {"101", 100}, {"200000", 100}, {"2147483647", 100}};
+    for (const auto& c : cases) {
+        UserNotepadData page;
+        ASSERT_TRUE(StoreJson::Read(std::string(R"({"pages": )") + c.stored + "}", page)) << c.stored;
+        page.Normalize();
+        EXPECT_EQ(page.pages, c.read) << c.stored;
+    }
 }
 
 TEST_F(PageModelTest, PhotoPictureIsStoredBeforeTheRecordAndAnExistingOneIsKept) {

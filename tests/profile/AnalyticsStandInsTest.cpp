@@ -15,13 +15,13 @@ namespace {
 
 using AnalyticsStandInsTest = app::test::AppFixture;
 
-TEST_F(AnalyticsStandInsTest, ThePlatformLinkAppendsEachEventToTheDataFolder) {
+TEST_F(AnalyticsStandInsTest, ThePlatformLinkAppendsEachEventWithTypedParametersToTheDataFolder) {
     auto& front = ZorvicStatisticsManager::Instance();
     front.GameAnalytics("before_start");
     front.Init();
     // There is nothing to wait for on this platform.
     EXPECT_TRUE(front.platformHandler().isReady);
-    front.GameAnalytics("pet_get", AnalyticsDictionary{{"pet", 20}, {"finish", false}});
+    front.GameAnalytics("pet_get", AnalyticsDictionary{{"pet", 20}, {"finish", false}, {"gift", "bone"}});
     front.GameAnalytics("gacha_one");
     front.GameAnalytics("share", "text");  // the platform link does not send texts
 
@@ -32,7 +32,8 @@ TEST_F(AnalyticsStandInsTest, ThePlatformLinkAppendsEachEventToTheDataFolder) {
     for (std::string line; std::getline(lines, line);) events.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0]["event"], "pet_get");
-    EXPECT_EQ(events[0]["params"], nlohmann::json::parse(R"({"pet":"20","finish":"False"})"));
+    // Parameters keep their types, as the platform link hands them on.
+    EXPECT_EQ(events[0]["params"], nlohmann::json::parse(R"({"pet":20,"finish":false,"gift":"bone"})"));
     EXPECT_EQ(events[1]["event"], "gacha_one");
     EXPECT_EQ(events[1]["time"], "2026-12-27 10:00:00");
 }

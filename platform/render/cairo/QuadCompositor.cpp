@@ -24,7 +24,7 @@ inline uint32_t Pack(uint64_t v) {
                                  ((v >> 24) & 0xFF000000));
 }
 // a + (b - a) * w / 128 in every lane, w in 0..128.
-inline uint64_t Lerp7(uint64_t a, uint64_t b, unsigned w) {
+[[maybe_unused]] inline uint64_t Lerp7(uint64_t a, uint64_t b, unsigned w) {
     return (((a * (128 - w) + b * w) + kHalf7) >> 7) & kLanes;
 }
 // Every lane times m / 255, m in 0..255.

@@ -198,10 +198,14 @@ TEST_F(AudioEventsTest, PauseHoldsTheFadeAndVolumesMultiply) {
     EXPECT_FALSE(music.IsPlaying());
 }
 
-TEST_F(AudioEventsTest, OneMusicTrackAtATime) {
+TEST_F(AudioEventsTest, OneMusicTrackAtATimeTheOldOneFadingOut) {
     audio.Play("event:/BGM/Main");
     audio.Play("event:/SFX/Click");
     audio.Play("event:/BGM/Yard");
+    // The old track is not cut in the frame the new one starts: it fades out beside it.
+    EXPECT_EQ(audio.GetInstance("event:/BGM/Main").state(), AudioPlaybackState::Stopping);
+    EXPECT_EQ(rec.Count(Kind::Stop, "event:/BGM/Main"), 0);
+    Frames(33);
     EXPECT_FALSE(audio.GetInstance("event:/BGM/Main").IsPlaying());
     EXPECT_EQ(rec.Count(Kind::Stop, "event:/BGM/Main"), 1);
     EXPECT_TRUE(audio.GetInstance("event:/BGM/Yard").IsPlaying());

@@ -47,7 +47,7 @@ TEST_F(AnalyticsTest, JsonLinesSinkAppendsOneParsableLinePerEvent) {
     dir.Put("logs/analytics.jsonl", "{\"event\":\"earlier run\"}\n");
     JsonLinesAnalyticsSink sink(dir.File("logs/analytics.jsonl"));
     Clock::Set(DateTime::Make(2024, 5, 6, 7, 8, 9));
-    sink.Send("coin_spent", {{"zeta", "1"}, {"alpha", "line\nbreak \"quoted\""}});
+    sink.Send("coin_spent", {{"zeta", "1"}, {"alpha", "line\nbreak \"quoted\""}, {"n", 3}, {"on", true}});
     sink.Send("opened", {});
 
     std::istringstream lines(dir.Get("logs/analytics.jsonl"));
@@ -57,7 +57,7 @@ TEST_F(AnalyticsTest, JsonLinesSinkAppendsOneParsableLinePerEvent) {
     EXPECT_EQ(parsed[0]["event"], "earlier run");
     EXPECT_EQ(parsed[1]["time"], "2024-05-06 07:08:09");
     EXPECT_EQ(parsed[1]["event"], "coin_spent");
-    EXPECT_EQ(parsed[1]["params"].dump(), R"({"zeta":"1","alpha":"line\nbreak \"quoted\""})");
+    EXPECT_EQ(parsed[1]["params"].dump(), R"({"zeta":"1","alpha":"line\nbreak \"quoted\"","n":3,"on":true})");
     EXPECT_EQ(parsed[2]["params"].dump(), "{}");
 }
 
