@@ -20,7 +20,8 @@ PLATFORM_REGISTER_COMPONENT(UIManager);
 namespace {
 
 // The subscribers belong to the runtime whose panels subscribed.
-[[maybe_unused]] const bool kEventReset = Runtime::AddReset([] { UIManager::OnCoinAndTicketUpdate.DisconnectAll(); });
+[[maybe_unused]] const bool kEventReset =
+    Runtime::AddReset([] { UIManager::OnCoinAndTicketUpdate.DisconnectAll(); });
 
 UIPanelBase* PanelOf(Node* node, std::string_view className) {
     for (auto* panel : node->GetComponents<UIPanelBase>())

@@ -42,7 +42,8 @@ void TemplateSelectPanel::OnCreated() {
 
 void TemplateSelectPanel::AddListener() {
     m_saveToken = UIMessage::OnSaveNote.Connect(this, &TemplateSelectPanel::ClosePanel);
-    m_booksToken = NotepadManager::Instance()->onBooksChanged.Connect(this, &TemplateSelectPanel::RefreshDrafts);
+    m_booksToken =
+        NotepadManager::Instance()->onBooksChanged.Connect(this, &TemplateSelectPanel::RefreshDrafts);
 }
 
 void TemplateSelectPanel::RemoveListener() {
