@@ -20,7 +20,7 @@ ScriptResult ScriptDriver::Run(const Script& script) {
         if (!context.failed()) break;
         return {
             false, line.number,
-            script.name + ":" + std::to_string(line.number) + ": " + line.source + ": " + context.failure()};
+            line.file + ":" + std::to_string(line.number) + ": " + line.source + ": " + context.failure()};
     }
     return {};
 }

@@ -10,6 +10,7 @@ namespace platform {
 // One parsed line: its command and arguments, already checked against the command's forms, so
 // the accessors convert without failing.
 struct ScriptLine {
+    std::string file;  // the script file the line stands in (an included one, or the script's own)
     int number{0};
     std::string source;
     std::string command;

@@ -1,5 +1,7 @@
 #include "platform/host/ScriptParser.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -128,6 +130,36 @@ std::optional<std::vector<std::string>> ScriptParser::Split(std::string_view lin
 std::optional<Script> ScriptParser::Parse(std::string_view text, std::string name, std::string& error) {
     Script script;
     script.name = std::move(name);
+    std::vector<std::string> includes;
+    if (!ParseInto(text, script.name, includes, script, error)) return std::nullopt;
+    return script;
+}
+
+std::optional<Script> ScriptParser::ParseFile(const std::string& path, std::string& error) {
+    Script script;
+    script.name = path;
+    std::vector<std::string> includes;
+    if (!ParseFileInto(path, includes, script, error)) return std::nullopt;
+    return script;
+}
+
+bool ScriptParser::ParseFileInto(const std::string& path, std::vector<std::string>& includes, Script& script,
+                                 std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot read the script";
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    includes.push_back(path);
+    bool parsed = ParseInto(text.str(), path, includes, script, error);
+    includes.pop_back();
+    return parsed;
+}
+
+bool ScriptParser::ParseInto(std::string_view text, const std::string& name,
+                             std::vector<std::string>& includes, Script& script, std::string& error) {
     int number = 0;
     while (!text.empty()) {
         size_t end = text.find('\n');
@@ -136,16 +168,32 @@ std::optional<Script> ScriptParser::Parse(std::string_view text, std::string nam
         ++number;
 
         auto fail = [&](const std::string& why) {
-            error = script.name + ":" + std::to_string(number) + ": " + why;
-            return std::nullopt;
+            error = name + ":" + std::to_string(number) + ": " + why;
+            return false;
         };
         auto words = Split(raw, error);
         if (!words) return fail(error);
         if (words->empty()) continue;
 
+        if (words->front() == "include") {
+            if (words->size() != 2) return fail("include: one FILE (include FILE)");
+            if (includes.empty()) return fail("include: only a script file may include another");
+            std::filesystem::path target =
+                std::filesystem::path(includes.back()).parent_path() / std::filesystem::path((*words)[1]);
+            std::string path = target.lexically_normal().string();
+            if (std::find(includes.begin(), includes.end(), path) != includes.end())
+                return fail("include: " + path + " includes itself");
+            if (!ParseFileInto(path, includes, script, error)) {
+                error = name + ":" + std::to_string(number) + ": include: " + error;
+                return false;
+            }
+            continue;
+        }
+
         const ScriptCommand* command = ScriptCommands::Find(words->front());
         if (!command) return fail("unknown command '" + words->front() + "'");
         ScriptLine line;
+        line.file = name;
         line.number = number;
         while (!raw.empty() && IsSpace(raw.back())) raw.remove_suffix(1);
         while (!raw.empty() && IsSpace(raw.front())) raw.remove_prefix(1);
@@ -154,18 +202,7 @@ std::optional<Script> ScriptParser::Parse(std::string_view text, std::string nam
         if (!BindArgs(*command, *words, line, error)) return fail(command->name + ": " + error);
         script.lines.push_back(std::move(line));
     }
-    return script;
-}
-
-std::optional<Script> ScriptParser::ParseFile(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot read the script";
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, error);
+    return true;
 }
 
 }  // namespace platform

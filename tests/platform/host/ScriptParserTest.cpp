@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/ScriptCommands.h"
+#include "platform/services/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -107,6 +108,49 @@ TEST(HostScriptParser, MissingFileFailsNamingIt) {
     std::string error;
     EXPECT_FALSE(ScriptParser::ParseFile("/nonexistent/tour.script", error));
     EXPECT_NE(error.find("/nonexistent/tour.script"), std::string::npos);
+}
+
+// A tour kept as one file per area: the included lines stand where the include does and fail
+// naming their own file.
+TEST(HostScriptParser, IncludeSplicesTheLinesOfAnotherFile) {
+    test::TempFolder folder;
+    folder.Put("tour.script", "wait 1\ninclude areas/yard.script\nwait 3\n");
+    folder.Put("areas/yard.script", "# the yard\nwait 2\ninclude ../last.script\n");
+    folder.Put("last.script", "quit\n");
+    std::string error;
+    auto script = ScriptParser::ParseFile(folder.File("tour.script"), error);
+    ASSERT_TRUE(script) << error;
+    std::vector<std::string> seen;
+    for (const ScriptLine& line : script->lines)
+        seen.push_back(std::filesystem::path(line.file).filename().string() + ":" +
+                       std::to_string(line.number) + " " + line.source);
+    EXPECT_EQ(seen, (std::vector<std::string>{"tour.script:1 wait 1", "yard.script:2 wait 2",
+                                              "last.script:1 quit", "tour.script:3 wait 3"}));
+}
+
+TEST(HostScriptParser, IncludeErrorsNameTheIncludingLine) {
+    test::TempFolder folder;
+    folder.Put("loop.script", "wait 1\ninclude loop.script\n");
+    folder.Put("missing.script", "include nowhere.script\n");
+    folder.Put("bad.script", "include inner.script\n");
+    folder.Put("inner.script", "wait 1\nfly away\n");
+    struct Case {
+        std::string file;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"loop.script", {"loop.script:2: include:", "includes itself"}},
+        {"missing.script", {"missing.script:1: include:", "nowhere.script: cannot read the script"}},
+        {"bad.script", {"bad.script:1: include:", "inner.script:2: unknown command 'fly'"}},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ScriptParser::ParseFile(folder.File(c.file), error)) << c.file;
+        for (const std::string& part : c.parts) EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(ScriptParser::Parse("include other.script", "t.script", error));
+    EXPECT_EQ(error, "t.script:1: include: only a script file may include another");
 }
 
 TEST(HostScriptCommands, RegistryRefusesTakenNamesAndMalformedCommands) {
