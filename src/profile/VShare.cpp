@@ -1,0 +1,23 @@
+#include "profile/VShare.h"
+
+#include "profile/VShareAgentDesktop.h"
+
+IShareAgent& VShare::Agent() {
+    return VShareAgentDesktop::Instance();
+}
+
+void VShare::ShareContent(const std::string& message, const std::string& filePath) {
+    Agent().ShareContent(message, filePath);
+}
+
+void VShare::ShareImage(const std::string& message, const platform::TexturePtr& texture) {
+    Agent().ShareImage(message, texture ? DeCompress(*texture) : nullptr);
+}
+
+platform::TexturePtr VShare::DeCompress(const platform::Texture2D& source) {
+    auto copy = platform::Texture2D::Create(source.width(), source.height());
+    copy->name = source.name;
+    copy->data() = source.data();
+    copy->Apply();
+    return copy;
+}
