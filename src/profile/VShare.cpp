@@ -1,5 +1,7 @@
 #include "profile/VShare.h"
 
+#include "platform/render/ImageCodec.h"
+#include "platform/services/Crypto.h"
 #include "profile/VShareAgentDesktop.h"
 
 IShareAgent& VShare::Agent() {
@@ -20,4 +22,12 @@ platform::TexturePtr VShare::DeCompress(const platform::Texture2D& source) {
     copy->data() = source.data();
     copy->Apply();
     return copy;
+}
+
+std::string VShare::BytesToBase64(const std::vector<uint8_t>& bytes) {
+    return platform::Crypto::Base64Encode(platform::ByteView(bytes.data(), bytes.size()));
+}
+
+std::string VShare::Textrue2DToBase64(const platform::Texture2D& texture) {
+    return BytesToBase64(platform::ImageCodec::EncodePng(texture));
 }

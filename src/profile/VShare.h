@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/render/Texture2D.h"
 
@@ -16,4 +18,7 @@ public:
     // released or refilled capture) do not reach.
     static void ShareImage(const std::string& message, const platform::TexturePtr& texture);
     static platform::TexturePtr DeCompress(const platform::Texture2D& source);
+    // Standard Base64; of a picture, its PNG encoding.
+    static std::string BytesToBase64(const std::vector<uint8_t>& bytes);
+    static std::string Textrue2DToBase64(const platform::Texture2D& texture);
 };

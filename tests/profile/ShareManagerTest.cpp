@@ -75,6 +75,10 @@ TEST_F(ShareManagerTest, DesktopAgentStopsShortOfTheChooser) {
     EXPECT_EQ(platform::UrlOpener::Get().opened().size(), 1u) << "the picture's folder, once";
     EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "--- Share texture is null...."));
 
+    EXPECT_EQ(VShare::BytesToBase64({'h', 'i', '!', 0xff}), "aGkh/w==");
+    EXPECT_EQ(VShare::Textrue2DToBase64(*picture),
+              VShare::BytesToBase64(platform::ImageCodec::EncodePng(*picture)));
+
     EXPECT_EQ(VShareAgentDesktop::ContentType(SharedPath()), "image/*");
     data.Put("note.txt", "x");
     EXPECT_EQ(VShareAgentDesktop::ContentType(data.File("note.txt")), "text/plain");
