@@ -7,6 +7,7 @@
 #include "framework/UIManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/DebugConsole.h"
+#include "yard/YardManager.h"
 
 using namespace platform;
 
@@ -24,11 +25,13 @@ void GameManager::Start() {
 
 void GameManager::InitManager() {
     UIManager::Instance()->Init();
+    YardManager::Instance()->Init();
     ChargeManager::Instance()->Init();
     SoundManager::Instance()->Init();
 }
 
 void GameManager::ReloadGame() {
     UIManager::Instance()->Dispose();
+    YardManager::Instance()->Clean();
     Runtime::Current().scenes().LoadSceneAsync("Loading", LoadSceneMode::Single);
 }
