@@ -100,7 +100,7 @@ void YardManager::Init() {
     playAwards.reserve(20);
     backAwards.clear();
     backAwards.reserve(20);
-    DataYardAnimals::isThingUnlock = [](int id) { return UserInfo::Holds(Profile().UnlockThings(), id); };
+    DataYardAnimals::isThingUnlock = [](int id) { return YardManager::Instance()->IsThingUnlock(id); };
     StartRoutine(CR_CheckAnimal(), kCheckAnimal);
 }
 
