@@ -123,6 +123,14 @@ TEST_F(YardAnimalsTest, AnOutingLastsAWholeDrawnNumberOfMinutes) {
     EXPECT_EQ(StoreText(), text);
 }
 
+TEST_F(YardAnimalsTest, AnOutingWhoseLengthDoesNotReadStaysHome) {
+    ConfigManager::dataYardAnimals.Get(1)->duration = "30";
+    RecordingLog errors;
+    SendOut(1, At(12, 27, 20, 0));
+    EXPECT_FALSE(Yard().IsAnimalOut(1));
+    EXPECT_GE(errors.Count(LogLevel::Error), 1);
+}
+
 TEST_F(YardAnimalsTest, AnAnimalIsHiddenWhileOutAndBackWithABoxWhenDue) {
     Build();
     YardAnimal* object = Yard().GetYardAnimal(1);
