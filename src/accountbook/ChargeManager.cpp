@@ -34,13 +34,6 @@ namespace {
 
 constexpr int kDefaultCover = 1;
 
-bool SameMonth(const DateTime& a, const DateTime& b) {
-    return a.Year() == b.Year() && a.Month() == b.Month();
-}
-bool SameDay(const DateTime& a, const DateTime& b) {
-    return SameMonth(a, b) && a.Day() == b.Day();
-}
-
 // In list order, each amount widened before it is added.
 template <class Record, class Amount>
 double Sum(const std::vector<std::shared_ptr<Record>>& records, Amount amount) {
@@ -270,9 +263,12 @@ std::vector<std::shared_ptr<ChargeItemData>> ChargeManager::BookCharges(int book
                                                                         bool sameDay) const {
     std::vector<std::shared_ptr<ChargeItemData>> found;
     if (!userChargeData) return found;
+    // The calendar span as ticks, so a store of many charges is read without a date conversion
+    // per charge.
+    DateTime from = sameDay ? time.Date() : DateTime::Make(time.Year(), time.Month(), 1);
+    DateTime to = sameDay ? from.StartOfNextDay() : from.AddMonths(1);
     for (const auto& charge : userChargeData->ChargeDatas)
-        if (charge->bookID == bookID &&
-            (sameDay ? SameDay(charge->date, time) : SameMonth(charge->date, time)))
+        if (charge->bookID == bookID && charge->date.ticks >= from.ticks && charge->date.ticks < to.ticks)
             found.push_back(charge);
     return found;
 }

@@ -8,8 +8,9 @@
 #include "platform/core/Ref.h"
 
 // The rows of a list, grid or page, made from the item's template as more are needed and then
-// reused: every listing hides all rows, makes rows until there is one per entry, then entry i
-// initialises row i and shows it.
+// reused: every listing hides the rows it does not need, makes rows until there is one per entry,
+// then entry i initialises row i and shows it. Rows that stay shown are not hidden on the way, so a
+// long list is not switched off and on again.
 class ListRows {
 public:
     // Rows are named "<prefix><i>" so scripts can reach them. Rows destroyed with their screen
@@ -17,10 +18,8 @@ public:
     template <class Item, class Entry, class InitRow>
     static void Show(platform::Node* content, std::vector<platform::Ref<Item>>& rows,
                      const std::vector<Entry>& entries, InitRow init, const std::string& prefix = "Item") {
-        for (auto& row : rows) {
-            if (row) row->node()->SetActive(false);
-        }
         std::erase_if(rows, [](const platform::Ref<Item>& row) { return !row; });
+        for (size_t i = entries.size(); i < rows.size(); ++i) rows[i]->node()->SetActive(false);
         while (content && rows.size() < entries.size()) {
             Item* made = ResourcesManager::Instantiate<Item>(content);
             if (!made) break;
