@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "data/ConfigManager.h"
+#include "data/GameConfig.h"
 #include "data/Lang.h"
+#include "data/StoreJson.h"
 #include "framework/ResourcesManager.h"
 #include "framework/UILoadingHandle.h"
 #include "journal/NotepadManager.h"
 #include "platform/assets/FieldVisitor.h"
+#include "platform/core/Bind.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Runtime.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/UserInfoManager.h"
+#include "profile/ZorvicServer.h"
 #include "profile/ZorvicStatisticsManager.h"
 #include "yard/AchievementManager.h"
 
@@ -94,6 +98,10 @@ Routine Loading::CR_Loading() {
         float target = resources->PreLoadRate();
         if (moveRate == 1.0f) {
             if (!InitManager()) co_return;
+            if (GameConfig::Network == GameConfig::NetworkType::Online) {
+                Login();
+                co_return;
+            }
             LoadUserData();
             CheckPolicy();
             co_return;
@@ -130,7 +138,22 @@ void Loading::CheckPolicy() {
     StartRoutine(LoadScene(), "LoadScene");
 }
 
-void Loading::Login() {}
+void Loading::Login() {
+    auto* server = ZorvicServer::Instance();
+    server->Initialize();
+    server->SetDefaultBooks([] { return StoreJson::Write(*NotepadManager::DefaultBooks()); });
+    server->LoginAnonymously(Bind(this, &Loading::OnLoginOver));
+}
+
+void Loading::OnLoginOver(int result) {
+    if (result != 0) {
+        // No retry and no message: the loading screen stays.
+        Log::Warning("Loading: the cloud login ended with code " + std::to_string(result));
+        return;
+    }
+    LoadUserData();
+    CheckPolicy();
+}
 
 Routine Loading::LoadScene() {
     auto op = Runtime::Current().scenes().LoadSceneAsync("Main", LoadSceneMode::Single);

@@ -38,6 +38,7 @@ public:
     bool InitManager();
     void LoadUserData();
     void CheckPolicy();
+    // Online mode: the cloud login; user data follow on result 0.
     void Login();
     platform::Routine LoadScene();
 
@@ -49,4 +50,5 @@ protected:
 
 private:
     void CommonStep(float target);
+    void OnLoginOver(int result);
 };
