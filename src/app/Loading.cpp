@@ -18,6 +18,8 @@
 #include "platform/services/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "profile/IOSTool.h"
+#include "profile/PolicyPanel.h"
 #include "profile/UserInfoManager.h"
 #include "profile/ZorvicServer.h"
 #include "profile/ZorvicStatisticsManager.h"
@@ -45,7 +47,7 @@ void Loading::Awake() {
 
 void Loading::Start() {
     if (progress) progress->SetActive(true);
-    if (policy) policy->SetActive(false);
+    if (policy) policy->node()->SetActive(false);
     ResourcesManager::Instance()->Init();
     SetDefaultLang();
     StartRoutine(CR_Loading(), "CR_Loading");
@@ -134,7 +136,14 @@ void Loading::LoadUserData() {
 }
 
 void Loading::CheckPolicy() {
+    // Read, and whatever it says the start goes on.
     Preferences::Get().GetInt(POLICY_USER_SERVICE, 0);
+    IOSTool::ATTracking();
+    StartRoutine(LoadScene(), "LoadScene");
+}
+
+void Loading::AcceptPolicy() {
+    Preferences::Get().SetInt(POLICY_USER_SERVICE, 1);
     StartRoutine(LoadScene(), "LoadScene");
 }
 
