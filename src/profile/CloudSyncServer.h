@@ -59,6 +59,8 @@ public:
     void SaveUserInfo(const UserInfo& userInfo);
     void SaveUserBooks(std::string_view storeText);
 
+    // No save in flight or waiting to go.
+    bool Idle() const { return !m_userInfo.inFlight && !m_userBooks.inFlight; }
     // The cached objects, as the next save sends them.
     const std::optional<platform::CloudObject>& userInfoObject() const { return m_userInfo.object; }
     const std::optional<platform::CloudObject>& userBooksObject() const { return m_userBooks.object; }

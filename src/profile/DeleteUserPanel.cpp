@@ -101,6 +101,7 @@ void DeleteUserPanel::ClearData() {
         Log::Error("DeleteUserPanel: the preferences could not be cleared");
         cleared = false;
     }
+    preferences.StopSaving();
     cleared = Localization::Get().ForgetStoredCode() && cleared;
     // A clock, a pending save or a routine still running must not bring any of it back.
     AtomicFile::RefuseWrites();

@@ -153,6 +153,8 @@ TEST_F(DeleteUserPanelTest, ClearingRemovesTheUsersDataAndNothingBringsItBack) {
     ASSERT_NE(box, nullptr);
     Tap(box->confirmButton);
     EXPECT_TRUE(runtime->quitRequested());
+    runtime.reset();  // the preferences' last save, at the end of the run, writes nothing either
+    EXPECT_EQ(AtomicFile::Read(data.File("prefs.json"))->find("sound_enable_flag"), std::string::npos);
 }
 
 TEST_F(DeleteUserPanelTest, AFileThatWillNotGoFailsTheClearingButEveryOtherStepRuns) {
