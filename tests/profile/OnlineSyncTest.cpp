@@ -237,6 +237,37 @@ TEST_F(OnlineSyncTest, SavesMadeTogetherReachTheCloudInOrderAndTheMarkClearsAfte
     EXPECT_EQ(CloudFields("UserInfo")["coin"], 7);
 }
 
+// Fault 3: the named account's password is a random secret of this installation, and the caller
+// learns how the sign-up went.
+TEST_F(OnlineSyncTest, SignUpOrLoginMakesTheNamedAccountOnceWithASecretOfThisInstallation) {
+    auto* server = ZorvicServer::Instance();
+    server->Initialize(std::make_unique<LocalCloudBackend>(cloudDir.path()));
+    auto run = [&] {
+        std::optional<int> result;
+        server->SignUpOrLogin([&](int r) { result = r; });
+        for (int i = 0; i < 20 && !result; ++i) Step();
+        return result;
+    };
+    EXPECT_EQ(run(), 0) << "no such user: signed up";
+    std::string secret = data.Get("cloud_account_secret");
+    EXPECT_EQ(secret.size(), 32u);
+    EXPECT_EQ(secret.find(DeviceId::Get().value().substr(0, 14)), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(data.File("cloud_account_secret")).permissions() &
+                  std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(server->client()->user()->anonymous);
+    EXPECT_EQ(server->client()->user()->username, DeviceId::Get().value());
+
+    server->Initialize(std::make_unique<LocalCloudBackend>(cloudDir.path()));
+    server->client()->backend().LogOut();
+    EXPECT_EQ(run(), 0) << "the account is there now: logged in";
+    CloudFields("UserInfo");  // one profile object, made once
+
+    data.Put("cloud_account_secret", std::string(32, '0'));
+    server->client()->backend().LogOut();
+    EXPECT_EQ(run(), platform::CloudResult::UsernameTaken) << "the sign-up's own result";
+}
+
 using OfflineStartTest = app::test::AppFixture;
 
 TEST_F(OfflineStartTest, AnOfflineStartMakesNoCloudCall) {
