@@ -55,13 +55,13 @@ UserInfo Distinct(int base) {
     return u;
 }
 
-class CloudMappingTest : public app::test::AppFixture {
+class SyncMappingTest : public app::test::AppFixture {
 protected:
     test::TempFolder cloudDir;
     CloudSyncServer client{std::make_unique<LocalCloudBackend>(cloudDir.path()), "device"};
 };
 
-TEST_F(CloudMappingTest, TheProfileGoesUpAsItsSeventeenKeysAndComesBackOverTheDevicesOwn) {
+TEST_F(SyncMappingTest, TheProfileGoesUpAsItsSeventeenKeysAndComesBackOverTheDevicesOwn) {
     UserInfo mine = Distinct(100);
     json written = Doc(StoreJson::Write(mine));
     client.UserInfoToCloudObject(mine);
@@ -89,7 +89,7 @@ TEST_F(CloudMappingTest, TheProfileGoesUpAsItsSeventeenKeysAndComesBackOverTheDe
     }
 }
 
-TEST_F(CloudMappingTest, TheNotebookStoreGoesUpAsItsFiveMembersAndComesBackWhole) {
+TEST_F(SyncMappingTest, TheNotebookStoreGoesUpAsItsFiveMembersAndComesBackWhole) {
     UserBookDatas books;
     auto book = std::make_shared<BookData>();
     book->id = 4;
@@ -115,7 +115,7 @@ TEST_F(CloudMappingTest, TheNotebookStoreGoesUpAsItsFiveMembersAndComesBackWhole
     EXPECT_EQ(Doc(StoreJson::Write(read)), Doc(text));
 }
 
-TEST_F(CloudMappingTest, WithoutACachedObjectNothingComesBack) {
+TEST_F(SyncMappingTest, WithoutACachedObjectNothingComesBack) {
     EXPECT_EQ(client.CloudObjectToUserInfo(), nullptr);
     EXPECT_FALSE(client.CloudObjectToUserBooks());
 }
