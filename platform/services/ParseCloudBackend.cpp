@@ -123,7 +123,8 @@ void ParseCloudBackend::TakeSession(const json& answer, bool anonymous) {
     if (!token.empty()) m_sessionToken = token;
     CloudUser user = m_current.value_or(CloudUser{});
     if (answer.contains("objectId")) user.id = answer.value("objectId", "");
-    if (answer.contains("username")) user.username = answer.value("username", "");
+    // An anonymous account's user name is the server's own invention.
+    user.username = anonymous ? "" : answer.value("username", user.username);
     user.anonymous = anonymous;
     m_current = user;
     SaveSession();
@@ -216,6 +217,8 @@ void ParseCloudBackend::Resume(UserCallback done) {
             return;
         }
         m_current->fields = Without(body, kUserReserved);
+        if (!m_current->anonymous) m_current->username = body.value("username", m_current->username);
+        SaveSession();
         done(status, *m_current);
     });
 }

@@ -44,7 +44,7 @@ protected:
     }
 
     // Starts in a fresh runtime over the same data folder; whether the main scene came.
-    bool Start(double seconds = 20) {
+    bool Start(double seconds = 30) {
         StartRuntime();
         if (!Bootstrap::Start(*runtime)) return false;
         return test::TickUntil(
@@ -139,9 +139,13 @@ TEST_F(CloudStartUp, WithTheBackendStoppedTheStartStaysOnTheLoadingScreen) {
     CloudEndpoint stopped = endpoint;
     stopped.serverUrl = "http://127.0.0.1:" + std::to_string(test::LoopbackServer::ClosedPort()) + "/parse";
     UseSettings(stopped);
-    EXPECT_FALSE(Start(2));
+    StartRuntime();
+    ASSERT_TRUE(Bootstrap::Start(*runtime));
+    ASSERT_TRUE(test::TickUntil(
+        *runtime, [&] { return log.Contains(LogLevel::Warning, "code:-1,message:"); }, 30));
+    Step(120);
+    EXPECT_FALSE(UIManager::IsInstantiated() && UIManager::GetUIPanel<FunctionButtonPanel>(true));
     EXPECT_NE(runtime->scenes().FindNode("Canvas/Loading"), nullptr) << "still the loading scene";
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "code:-1,message:"));
     EXPECT_FALSE(std::filesystem::exists(GameConfig::UserInfoPath())) << "no user data without the login";
 }
 

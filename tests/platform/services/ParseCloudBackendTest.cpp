@@ -149,6 +149,8 @@ TEST_F(CloudParseBackend, UserFieldsAndNamedAccounts) {
     ASSERT_TRUE(named.first.ok()) << named.first.code << " " << named.first.message;
     EXPECT_EQ(named.second.id, user.id);
     EXPECT_FALSE(named.second.anonymous);
+    EXPECT_EQ(named.second.username, name);
+    EXPECT_TRUE(user.username.empty());
     EXPECT_TRUE(answers.Save(*cloud, Make({{"coin", 1}})).first.ok());
 
     auto other = Open(dir.File("t.json"));
