@@ -13,6 +13,7 @@
 #include "platform/services/Application.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/Preferences.h"
+#include "platform/services/Share.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 
@@ -23,8 +24,10 @@ PLATFORM_REGISTER_COMPONENT(DeleteUserPanel);
 
 namespace {
 
-// What clearing removes from the data folder, and nothing else.
-constexpr std::string_view kUserEntries[] = {"Data", "ImageData", "shareImage.png", "Screenshot.png"};
+// What clearing removes from the data folder, and nothing else: the stores, the pictures, and the
+// shared and captured images (the platform keeps shared pictures in a folder of their own).
+constexpr std::string_view kUserEntries[] = {"Data", "ImageData", "shareImage.png", Share::kFolderName,
+                                             "Screenshot.png"};
 
 }  // namespace
 

@@ -75,6 +75,7 @@ protected:
         data.Put("Data/BookData.json", "{}");
         data.Put("ImageData/page.bytes", "png");
         data.Put("shareImage.png", "png");
+        data.Put("share/share-20261227-1.png", "png");
         data.Put("Screenshot.png", "png");
         data.Put("keep.txt", "not the user's data");
         Preferences::Get().SetInt("tutorial_yard", 1);
@@ -133,7 +134,7 @@ TEST_F(DeleteUserPanelTest, ClearingRemovesTheUsersDataAndNothingBringsItBack) {
     QxHost::Instance().JustWait(2, [] { UserInfo{}.Save(); });
 
     Clear();
-    for (const char* gone : {"Data", "ImageData", "shareImage.png", "Screenshot.png", "lang.txt"})
+    for (const char* gone : {"Data", "ImageData", "shareImage.png", "share", "Screenshot.png", "lang.txt"})
         EXPECT_FALSE(fs::exists(fs::symlink_status(data.File(gone)))) << gone;
     EXPECT_EQ(outside.Get("photo.png"), "someone else's") << "a link is removed, not followed";
     EXPECT_EQ(data.Get("keep.txt"), "not the user's data");
