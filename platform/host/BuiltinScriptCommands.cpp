@@ -181,6 +181,26 @@ bool ExpectFile(ScriptContext& ctx, const ScriptLine& line) {
     return true;
 }
 
+bool ExpectNoFile(ScriptContext& ctx, const ScriptLine& line) {
+    auto path = ctx.DataPath(line.Text(0));
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+        return ctx.Fail("there is " + path.string());
+    return true;
+}
+
+// Only what lies inside the data folder: no absolute path, no "..".
+bool Remove(ScriptContext& ctx, const ScriptLine& line) {
+    std::filesystem::path relative(line.Text(0));
+    bool inside = !relative.empty() && relative.is_relative();
+    for (const auto& part : relative) inside = inside && part != "..";
+    if (!inside) return ctx.Fail("'" + line.Text(0) + "' is not a path inside the data folder");
+    std::error_code ec;
+    std::filesystem::remove_all(ctx.DataPath(line.Text(0)), ec);
+    if (ec) return ctx.Fail("could not remove " + ctx.DataPath(line.Text(0)).string() + ": " + ec.message());
+    return true;
+}
+
 bool Quit(ScriptContext& ctx, const ScriptLine&) {
     ctx.runtime().RequestQuit();
     return ctx.Stop();
@@ -212,6 +232,8 @@ std::vector<ScriptCommand> BuiltinScriptCommands::All() {
         {"expect-inactive", {path}, ExpectInactive},
         {"expect-text", {path, P::Required("TEXT", Kind::Text)}, ExpectText},
         {"expect-file", {P::Required("RELPATH")}, ExpectFile},
+        {"expect-no-file", {P::Required("RELPATH")}, ExpectNoFile},
+        {"remove", {P::Required("RELPATH")}, Remove},
         {"quit", {}, Quit},
     };
 }
