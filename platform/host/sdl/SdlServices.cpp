@@ -15,7 +15,8 @@ namespace platform {
 void SdlServices::Install(Runtime& runtime) {
     runtime.Service<Clipboard>().SetBackend(std::make_unique<SdlClipboard>());
     runtime.Service<UrlOpener>().SetLauncher(std::make_unique<XdgOpenLauncher>());
-    runtime.Service<Gallery>().SetBackend(std::make_unique<FolderGallery>());
+    Gallery& gallery = runtime.Service<Gallery>();
+    gallery.SetBackend(std::make_unique<FolderGallery>(gallery.folder()));
     // Without a device the recording backend stays: the application runs silently.
     if (auto device = SdlAudioBackend::Open()) runtime.Service<AudioEvents>().SetBackend(std::move(device));
 }
