@@ -83,6 +83,15 @@ Image* CopyImageNode(const Image& source, const std::string& name) {
     return image;
 }
 
+// Views of a kind after the first are numbered, so scripts can reach each one by its path.
+template <class View>
+View* AddToPool(std::vector<Ref<View>>& pool, View* view) {
+    if (!pool.empty()) view->node()->SetName(std::string(View::ClassName()) + std::to_string(pool.size()));
+    view->node()->SetActive(false);
+    pool.emplace_back(view);
+    return view;
+}
+
 template <class View>
 void Prune(std::vector<Ref<View>>& pool) {
     std::erase_if(pool, [](const Ref<View>& view) { return !view; });
@@ -272,8 +281,7 @@ View* TemplateEditorPanel::TakeView(std::vector<Ref<View>>& pool) {
     if (!view) {
         view = ResourcesManager::Instantiate<View>(content.get());
         if (!view) return nullptr;
-        view->node()->SetActive(false);
-        pool.emplace_back(view);
+        AddToPool(pool, view);
     }
     return PrepareView(view);
 }
@@ -303,9 +311,7 @@ TemplateLine* TemplateEditorPanel::TakeLineView() {
     }
     auto* view = ResourcesManager::Instantiate<TemplateLine>(content.get());
     if (!view) return nullptr;
-    view->node()->SetActive(false);
-    LineList.emplace_back(view);
-    return PrepareView(view);
+    return PrepareView(AddToPool(LineList, view));
 }
 
 TemplateTape* TemplateEditorPanel::TakeTapeView(bool fresh) {
@@ -320,8 +326,7 @@ TemplateTape* TemplateEditorPanel::TakeTapeView(bool fresh) {
     if (!view) {
         view = ResourcesManager::Instantiate<TemplateTape>(content.get());
         if (!view) return nullptr;
-        view->node()->SetActive(false);
-        TapeList.emplace_back(view);
+        AddToPool(TapeList, view);
     }
     view->Clear();
     return PrepareView(view);
