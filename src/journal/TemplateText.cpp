@@ -7,6 +7,7 @@
 #include "framework/UIManager.h"
 #include "journal/NotepadManager.h"
 #include "journal/NotepadTextData.h"
+#include "journal/RotateAndResize.h"
 #include "journal/TemplateEditorPanel.h"
 #include "journal/TextEditorPanel.h"
 #include "platform/assets/FieldVisitor.h"
@@ -64,6 +65,9 @@ void TemplateText::UpdateText(const std::shared_ptr<NotepadTextData>& record) {
         SetSize(DEFAULT_WIDTH, rectTransform().sizeDelta().y);
         UpdateRectSize();
     }
+    // Dragging the width handle re-fits the height to the wrapped text.
+    if (RotateAndResize* gestures = rotateAndResize.get())
+        gestures->onHorizontalScalUpdate = [this] { UpdateRectSize(); };
     switch (record->format) {
         case 2:
             text->SetAlignment(TextAnchor::MiddleRight);
