@@ -12,6 +12,7 @@ packages=(
   libssl-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-noto-color-emoji fontconfig
+  fonts-comic-neue fonts-arphic-ukai fonts-klee fonts-dejavu-core
   xvfb xauth
   sox
   locales
