@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "data/PhotoData.h"
-#include "framework/UIManager.h"
 #include "framework/PageCapture.h"
+#include "framework/UIManager.h"
 #include "journal/PhotoFilterPanel.h"
 #include "journal/TemplateImage.h"
 #include "platform/assets/FieldVisitor.h"
