@@ -3,11 +3,13 @@
 #include "accountbook/ChargeManager.h"
 #include "app/FunctionButtonPanel.h"
 #include "data/GameConfig.h"
+#include "economy/LoginManager.h"
 #include "framework/SoundManager.h"
 #include "framework/UIManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/DebugConsole.h"
 #include "profile/ShareManager.h"
+#include "yard/TimeEventPopup.h"
 #include "yard/YardManager.h"
 
 using namespace platform;
@@ -27,9 +29,21 @@ void GameManager::Start() {
 void GameManager::InitManager() {
     UIManager::Instance()->Init();
     YardManager::Instance()->Init();
+    LoginManager::Instance()->Init();
+    ConnectSignIn();
     ChargeManager::Instance()->Init();
     ShareManager::Instance()->Init();
     SoundManager::Instance()->Init();
+}
+
+void GameManager::ConnectSignIn() {
+    auto* login = LoginManager::Instance();
+    login->showTimeEventPopup = &TimeEventPopup::ShowIfDue;
+    // Ends with this scene's manager, so a restart connects it once again.
+    YardManager::Instance()->onCheckLogin.Connect(this, [] {
+        LoginManager::CheckDailyLogin(
+            [] { LoginManager::CheckMonthlyLogin([] { LoginManager::CheckTimeEvent({}); }); });
+    });
 }
 
 void GameManager::ReloadGame() {

@@ -24,6 +24,7 @@
 #include "profile/ZorvicServer.h"
 #include "profile/ZorvicStatisticsManager.h"
 #include "yard/AchievementManager.h"
+#include "yard/TimeEventManager.h"
 
 using namespace platform;
 
@@ -125,6 +126,7 @@ bool Loading::InitManager() {
     NotepadManager::Instance()->Init();
     // Before the profile loads: progress reported while it is built counts only from here.
     AchievementManager::Instance()->Init();
+    TimeEventManager::Instance()->Init();
     ZorvicStatisticsManager::Instance().platformHandler().InitPlatformAnalytics();
     return true;
 }
