@@ -1,5 +1,6 @@
 #include "app/FunctionButtonPanel.h"
 
+#include "economy/StorePanel.h"
 #include "framework/UIMessage.h"
 #include "platform/assets/FieldVisitor.h"
 #include "platform/core/Log.h"
@@ -55,4 +56,11 @@ void FunctionButtonPanel::ResetSelect(int index) {
             float s = static_cast<int>(i) == index ? 1.15f : 1.0f;
             b->rectTransform().SetLocalScale({s, s, s});
         }
+}
+
+UIPanelBase* FunctionButtonPanel::StoreShow(int index, int targetId) {
+    auto* store = UIManager::ShowPanel<StorePanel>();
+    if (store) store->Show(index, targetId);
+    ResetSelect(5);
+    return store;
 }

@@ -17,6 +17,8 @@ public:
     void ShowBottom() override;
     void OnJumpToPage(MainPage page) override;
     void ResetSelect(int index);
+    // The coin store at tab `index`, pointing at item `targetId`, over the current tab.
+    UIPanelBase* StoreShow(int index, int targetId);
 
     void VisitFields(platform::FieldVisitor& v) override;
 };

@@ -66,6 +66,10 @@ public:
     // Where the sign-in chain starts, 0.1 s after a scene build while the yard holds objects: the
     // daily check, then the monthly check, then the timed-event popup.
     platform::Signal<> onCheckLogin;
+    // Where the yard's screens open the coin store at a tab (0 animals, 1 supplies) and an item.
+    platform::Signal<int, int> onStoreShow;
+    // The yard screen's monthly sign-in button.
+    platform::Signal<> onOpenMonthlyBonus;
 
     // --- start and store --------------------------------------------------------------------------
     // The store (or a new one), the scene roots, empty box maps and the minute clock; a clock
