@@ -7,6 +7,7 @@
 #include "platform/host/ScriptCommands.h"
 #include "platform/host/ScriptContext.h"
 #include "platform/host/ScriptLine.h"
+#include "platform/services/Preferences.h"
 
 using namespace platform;
 
@@ -46,5 +47,15 @@ const ScriptCommands::Registrar kRestart{
                       GameManager::ReloadGame();
                       return ctx.Frame();
                   }}};
+
+// preference KEY N: an integer preference as the application stores it (a tutorial seen, a feature
+// unlocked on an earlier day).
+const ScriptCommands::Registrar kPreference{ScriptCommand{
+    "preference",
+    {ScriptParam::Required("KEY"), ScriptParam::Required("N", ScriptArgKind::Count)},
+    [](ScriptContext&, const ScriptLine& line) {
+        Preferences::Get().SetInt(line.Text(0), static_cast<int>(line.Count(1)));
+        return true;
+    }}};
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "profile/ShareManager.h"
 #include "yard/TimeEventPopup.h"
 #include "yard/YardManager.h"
+#include "yard/YardPanel.h"
 
 using namespace platform;
 
@@ -39,6 +40,9 @@ void GameManager::InitManager() {
 void GameManager::ConnectSignIn() {
     auto* login = LoginManager::Instance();
     login->showTimeEventPopup = &TimeEventPopup::ShowIfDue;
+    login->showMonthlyButton = [] {
+        if (auto* screen = UIManager::GetUIPanel<YardPanel>()) screen->SetMonthlyButton(true);
+    };
     // Ends with this scene's manager, so a restart connects it once again.
     YardManager::Instance()->onCheckLogin.Connect(this, [] {
         LoginManager::CheckDailyLogin(

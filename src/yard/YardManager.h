@@ -146,6 +146,11 @@ public:
     platform::Vec2 GetThingUIPosition(int id) const;
     // The animal's place on the screen, where the interface puts what sits over it.
     platform::Vec3 GetAnimalToUIPosition(int id) const;
+    platform::Vec3 GetThingToUIPosition(int id) const;
+
+    // --- debug builds only ------------------------------------------------------------------------
+    // Every thing and animal of the current scene owned; nothing in a release build.
+    void UnlockAll();
 
 private:
     void UpdateThingLockState();
