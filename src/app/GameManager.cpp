@@ -43,10 +43,15 @@ void GameManager::ConnectSignIn() {
     login->showMonthlyButton = [] {
         if (auto* screen = UIManager::GetUIPanel<YardPanel>()) screen->SetMonthlyButton(true);
     };
-    // Ends with this scene's manager, so a restart connects it once again.
-    YardManager::Instance()->onCheckLogin.Connect(this, [] {
+    // These end with this scene's manager, so a restart connects them once again.
+    auto* yard = YardManager::Instance();
+    yard->onCheckLogin.Connect(this, [] {
         LoginManager::CheckDailyLogin(
             [] { LoginManager::CheckMonthlyLogin([] { LoginManager::CheckTimeEvent({}); }); });
+    });
+    yard->onOpenMonthlyBonus.Connect(this, [] { LoginManager::OepnMonthlyLogin(); });
+    yard->onStoreShow.Connect(this, [](int tab, int targetId) {
+        if (auto* bar = UIManager::GetUIPanel<FunctionButtonPanel>(false)) bar->StoreShow(tab, targetId);
     });
 }
 

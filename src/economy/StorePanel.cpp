@@ -18,6 +18,7 @@
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "profile/UserInfoManager.h"
@@ -119,6 +120,7 @@ void StorePanel::FillTab(const std::vector<Ref<Tile>>& tiles, int tab, Shows sho
         Tile* tile = tiles[i].get();
         if (!tile) continue;
         tile->node()->SetActive(true);
+        tile->node()->SetName(std::string(Tile::ClassName()) + "_" + std::to_string(rows[i]->id));
         tile->OnBuyHandle = [this](std::shared_ptr<DataStore> row) { OnBuyItem(row); };
         show(*tile, rows[i]);
     }
@@ -195,6 +197,9 @@ void StorePanel::OnTapChange(int index, int targetId) {
         content->rectTransform().SetAnchoredPosition({0, 0});
         return;
     }
+    // A tab shown for the first time has not been measured: its scroll view would pull the content
+    // back to the top.
+    LayoutRebuilder::ForceRebuild(*content);
     int at = TargetIndex(index, targetId);
     auto* grid = content->GetComponent<GridLayoutGroup>();
     float rowHeight = grid ? grid->cellSize().y + grid->spacing().y : 0;

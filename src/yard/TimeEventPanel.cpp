@@ -77,6 +77,7 @@ void TimeEventPanel::Init() {
             auto* gift = ResourcesManager::Instantiate<TimeEventGiftItem>(giftContent.get());
             if (!gift) break;
             gift->node()->rectTransform().SetLocalScale({1, 1, 1});
+            gift->node()->SetName("TimeEventGiftItem_" + std::to_string(i));
             giftList.emplace_back(gift);
         }
     }
