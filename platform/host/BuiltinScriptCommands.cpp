@@ -7,6 +7,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Node.h"
+#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/NodeGeometry.h"
 #include "platform/host/NodeTreeDump.h"
@@ -142,6 +143,11 @@ bool SetClock(ScriptContext&, const ScriptLine& line) {
     return true;
 }
 
+bool Seed(ScriptContext&, const ScriptLine& line) {
+    Random::InitState(static_cast<uint64_t>(line.Count(0)));
+    return true;
+}
+
 bool Advance(ScriptContext&, const ScriptLine& line) {
     // Advancing the system clock starts a set one that keeps running with the frames.
     if (!Clock::IsSet()) Clock::Set(Clock::Now(), Clock::Flow::WithRuntime);
@@ -206,6 +212,7 @@ std::vector<ScriptCommand> BuiltinScriptCommands::All() {
         {"waitfor", {path, P::Optional("SECONDS", Kind::Duration)}, WaitFor},
         {"clock", {P::Required("YYYY-MM-DD HH:MM[:SS]", Kind::DateTime)}, SetClock},
         {"advance", {P::Required("MINUTES", Kind::Number)}, Advance},
+        {"seed", {P::Required("N", Kind::Count)}, Seed},
         {"shot", {P::Required("NAME")}, Shot},
         {"dump", {P::Required("FILE")}, Dump},
         {"expect-active", {path}, ExpectActive},

@@ -3,6 +3,7 @@
 #include "accountbook/ChargeManager.h"
 #include "app/FunctionButtonPanel.h"
 #include "data/GameConfig.h"
+#include "economy/LotteryManager.h"
 #include "framework/SoundManager.h"
 #include "framework/UIManager.h"
 #include "platform/core/Runtime.h"
@@ -25,6 +26,7 @@ void GameManager::Start() {
 void GameManager::InitManager() {
     UIManager::Instance()->Init();
     ChargeManager::Instance()->Init();
+    LotteryManager::Instance()->Init();
     SoundManager::Instance()->Init();
 }
 
