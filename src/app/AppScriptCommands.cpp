@@ -1,11 +1,13 @@
 // Script commands of the application itself.
 
 #include "app/GameManager.h"
+#include "data/ConfigManager.h"
 #include "data/Lang.h"
 #include "framework/UIManager.h"
 #include "platform/host/ScriptCommands.h"
 #include "platform/host/ScriptContext.h"
 #include "platform/host/ScriptLine.h"
+#include "profile/UserInfoManager.h"
 
 using namespace platform;
 
@@ -30,5 +32,19 @@ const ScriptCommands::Registrar kLanguage{
                       GameManager::ReloadGame();
                       return ctx.Frame();
                   }}};
+
+// reward ID [COUNT]: the configured award granted through the award road, as the debug options'
+// award grant does (COUNT replaces the count of a coin or ticket award), so a tour can start a
+// screen with the balances it needs.
+const ScriptCommands::Registrar kReward{ScriptCommand{
+    "reward",
+    {ScriptParam::Required("ID", ScriptArgKind::Count), ScriptParam::Optional("COUNT", ScriptArgKind::Count)},
+    [](ScriptContext& ctx, const ScriptLine& line) {
+        auto award = ConfigManager::dataAwards.Get(static_cast<int>(line.Count(0)));
+        if (!award) return ctx.Fail("reward: no award " + line.Text(0));
+        UserInfoManager::Instance()->AddReward(*award, static_cast<int>(line.Count(1, 0)));
+        UIManager::UpdateCoinAndTicket();
+        return ctx.Frame();
+    }}};
 
 }  // namespace

@@ -73,7 +73,7 @@ void LotteryRuleGroup::UpdateData(const std::vector<std::shared_ptr<DataGacha>>&
                 image->SetSprite(sprite);
                 icon->SetActive(sprite != nullptr);
             }
-        if (Node* rare = tile->Find("Rare"))
+        if (Node* rare = tile->Find("Rare/Label"))
             if (auto* text = rare->GetComponent<Text>()) text->SetText(row->rare);
     }
 }

@@ -16,7 +16,7 @@ class Node;
 }
 
 // One award type of an event machine's pool: a tile per pool row, made once from the item
-// template (its "Icon" image and "Rare" label) under `content`.
+// template (its "Icon" image and "Rare/Label" text) under `content`.
 class LotteryRuleGroup : public platform::Component {
     PLATFORM_COMPONENT(LotteryRuleGroup)
 public:

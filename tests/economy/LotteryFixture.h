@@ -92,16 +92,24 @@ protected:
         return n;
     }
 
-    // Event 7 runs from the fixture's clock day on; event 8 is over.
+    // Event 1 runs on the fixture's clock day (its machine is the template's); event 2 is over.
     static constexpr const char* kLotteryEvents = R"([
-        {"id": 7, "startTime": "2026-12-20 00:00:00", "endTime": "2027-02-01 00:00:00",
+        {"id": 1, "startTime": "2026-12-20 00:00:00", "endTime": "2027-02-01 00:00:00",
          "closeTime": "2027-02-08 00:00:00"},
-        {"id": 8, "startTime": "2026-01-01 00:00:00", "endTime": "2026-02-01 00:00:00",
+        {"id": 2, "startTime": "2026-01-01 00:00:00", "endTime": "2026-02-01 00:00:00",
          "closeTime": "2026-02-08 00:00:00"}])";
 
     std::shared_ptr<RecordingPlatformAnalytics::State> analytics{
         std::make_shared<RecordingPlatformAnalytics::State>()};
     std::vector<std::pair<AchievementManager::AchievementType, int>> reports;
+
+    // The card-draw reports only.
+    std::vector<int> GachaReports() const {
+        std::vector<int> values;
+        for (const auto& [type, value] : reports)
+            if (type == AchievementManager::AchievementType::gacha) values.push_back(value);
+        return values;
+    }
 };
 
 }  // namespace app::test

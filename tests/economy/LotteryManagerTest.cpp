@@ -357,10 +357,10 @@ TEST_F(LotteryManagerTest, OtherDrawSizesWithoutTheTicketsDoNothing) {
 
 TEST_F(LotteryManagerTest, TheRunningEventIsTheHeldOneWhileItCounts) {
     EXPECT_EQ(Lottery().RunningEvent(), nullptr) << "without a registered source there is no event";
-    Lottery().userEventSource = [] { return ConfigManager::dataTimeEvents.Get(7); };
+    Lottery().userEventSource = [] { return ConfigManager::dataTimeEvents.Get(1); };
     ASSERT_NE(Lottery().RunningEvent(), nullptr);
-    EXPECT_EQ(Lottery().RunningEvent()->id, 7);
-    Lottery().userEventSource = [] { return ConfigManager::dataTimeEvents.Get(8); };
+    EXPECT_EQ(Lottery().RunningEvent()->id, 1);
+    Lottery().userEventSource = [] { return ConfigManager::dataTimeEvents.Get(2); };
     EXPECT_EQ(Lottery().RunningEvent(), nullptr) << "an event past its end time has no machine";
 }
 
