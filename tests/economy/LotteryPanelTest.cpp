@@ -5,6 +5,7 @@
 
 #include "LotteryScreenFixture.h"
 #include "data/GameConfig.h"
+#include "economy/CardAwardItem.h"
 #include "economy/LotteryRuleGroup.h"
 #include "economy/LotteryRulePanel.h"
 #include "framework/ScrollViewCenter.h"
@@ -267,6 +268,18 @@ TEST_F(LotteryPanelTest, TheFreeTicketAndCoinButtonsExistInDebugBuildsOnly) {
     EXPECT_EQ(Profile().UserTickets(), 50);
     EXPECT_EQ(Profile().UserCoin(), 1000);
     EXPECT_EQ(Text("TopBar/Coins/Num"), "1000");
+}
+
+TEST_F(LotteryPanelTest, ADebugRowNamesItsPoolRow) {
+    Node* row = Node::New("Row", screen->node());
+    auto* item = row->AddComponent<CardAwardItem>();
+    item->text = row->AddComponent<platform::Text>();
+    DataGacha gacha;
+    gacha.id = 28;
+    gacha.name = "gacha_28";
+    gacha.rare = "SSR";
+    item->Init(gacha);
+    EXPECT_EQ(item->text->text(), "id: 28,名字: gacha_28,稀有度：SSR");
 }
 
 TEST_F(LotteryPanelTest, BalancesFollowChangesMadeElsewhere) {
