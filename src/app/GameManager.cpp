@@ -8,6 +8,7 @@
 #include "framework/UIManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/DebugConsole.h"
+#include "profile/ShareManager.h"
 
 using namespace platform;
 
@@ -27,6 +28,7 @@ void GameManager::InitManager() {
     UIManager::Instance()->Init();
     ChargeManager::Instance()->Init();
     LotteryManager::Instance()->Init();
+    ShareManager::Instance()->Init();
     SoundManager::Instance()->Init();
 }
 

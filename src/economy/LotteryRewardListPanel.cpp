@@ -21,6 +21,7 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/ScreenRenderer.h"
 #include "platform/ui/ScrollRect.h"
+#include "profile/ShareManager.h"
 
 using namespace platform;
 
@@ -396,7 +397,10 @@ Routine LotteryRewardListPanel::CR_Share() {
     TexturePtr picture = rect ? ScreenRenderer::current().ReadPixels(*rect) : nullptr;
     co_await EndOfFrame{};
 
-    if (!picture) Log::Error("LotteryRewardListPanel: the result could not be captured");
+    if (picture)
+        ShareManager::Instance()->ShareWithScreenShot(picture, ShareManager::Instance()->GetLotteryMessage());
+    else
+        Log::Error("LotteryRewardListPanel: the result could not be captured");
     SetShown(_controlNode, true);
     if (list) {
         list->rectTransform().SetLocalScale({1, 1, 1});

@@ -11,6 +11,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "profile/ShareManager.h"
+#include "profile/SharePanel.h"
 
 using platform::Node;
 using platform::Rect;
@@ -138,6 +140,28 @@ TEST_F(LotteryRewardListPanelTest, ClosingReturnsTheTilesToTheirPoolsForTheNextD
     std::vector<LotteryRewardItemBase*> second;
     for (const auto& tile : List()->_itemList) second.push_back(tile.get());
     EXPECT_EQ(second, first) << "each kind's tile is reused";
+}
+
+TEST_F(LotteryRewardListPanelTest, SharingHandsTheCentredPictureAndTheLotteryMessageToTheSharePanel) {
+    AddShippedPrefab("SharePanel");
+    ShareManager::Instance()->Init();
+    runtime->SetScreenSize({1080, 1920});
+    List()->ShowWithData({Card(601), Card(701)});
+    RunReveal();
+    Tap(List()->_btnShare);
+    EXPECT_FALSE(Shown(List()->_controlNode)) << "the picture is taken without the buttons";
+    EXPECT_FLOAT_EQ(List()->_rewardListNode->rectTransform().localScale().x, 0.8f);
+    Step(3);
+    auto* share = UIManager::GetUIPanel<SharePanel>(true);
+    ASSERT_NE(share, nullptr);
+    ASSERT_NE(share->sharedTexture, nullptr);
+    EXPECT_EQ(share->sharedTexture->width(), 1026);
+    EXPECT_EQ(share->sharedTexture->height(), 1358);
+    EXPECT_EQ(share->SharedMessage(), ShareManager::Instance()->GetLotteryMessage());
+    EXPECT_FALSE(share->SharedMessage().empty());
+    EXPECT_TRUE(Shown(List()->_controlNode));
+    EXPECT_FLOAT_EQ(List()->_rewardListNode->rectTransform().localScale().x, 1.0f);
+    EXPECT_EQ(List()->_rewardListNode->rectTransform().anchoredPosition().y, 0);
 }
 
 TEST(LotteryShareRect, IsCentredAtThePagesProportionsAndKeptOnTheScreen) {
