@@ -1,13 +1,12 @@
 // Script commands of the application itself.
 
 #include "app/GameManager.h"
-#include "data/ConfigManager.h"
 #include "data/Lang.h"
 #include "framework/UIManager.h"
+#include "platform/core/Random.h"
 #include "platform/host/ScriptCommands.h"
 #include "platform/host/ScriptContext.h"
 #include "platform/host/ScriptLine.h"
-#include "profile/UserInfoManager.h"
 
 using namespace platform;
 
@@ -33,18 +32,19 @@ const ScriptCommands::Registrar kLanguage{
                       return ctx.Frame();
                   }}};
 
-// reward ID [COUNT]: the configured award granted through the award road, as the debug options'
-// award grant does (COUNT replaces the count of a coin or ticket award), so a tour can start a
-// screen with the balances it needs.
-const ScriptCommands::Registrar kReward{ScriptCommand{
-    "reward",
-    {ScriptParam::Required("ID", ScriptArgKind::Count), ScriptParam::Optional("COUNT", ScriptArgKind::Count)},
-    [](ScriptContext& ctx, const ScriptLine& line) {
-        auto award = ConfigManager::dataAwards.Get(static_cast<int>(line.Count(0)));
-        if (!award) return ctx.Fail("reward: no award " + line.Text(0));
-        UserInfoManager::Instance()->AddReward(*award, static_cast<int>(line.Count(1, 0)));
-        UIManager::UpdateCoinAndTicket();
-        return ctx.Frame();
+// seed N: the random source starts again from N, as --seed starts it, so that the draws after it
+// (an outing's length, a gift box) are the same in every run.
+const ScriptCommands::Registrar kSeed{ScriptCommand{
+    "seed", {ScriptParam::Required("N", ScriptArgKind::Count)}, [](ScriptContext&, const ScriptLine& line) {
+        Random::InitState(static_cast<uint64_t>(line.Count(0)));
+        return true;
     }}};
+
+// restart: the start-up again on the kept managers, as a language change makes it (without one).
+const ScriptCommands::Registrar kRestart{
+    ScriptCommand{"restart", {}, [](ScriptContext& ctx, const ScriptLine&) {
+                      GameManager::ReloadGame();
+                      return ctx.Frame();
+                  }}};
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/services/DebugConsole.h"
 #include "profile/ShareManager.h"
+#include "yard/YardManager.h"
 
 using namespace platform;
 
@@ -26,6 +27,7 @@ void GameManager::Start() {
 
 void GameManager::InitManager() {
     UIManager::Instance()->Init();
+    YardManager::Instance()->Init();
     ChargeManager::Instance()->Init();
     LotteryManager::Instance()->Init();
     ShareManager::Instance()->Init();
@@ -34,5 +36,6 @@ void GameManager::InitManager() {
 
 void GameManager::ReloadGame() {
     UIManager::Instance()->Dispose();
+    YardManager::Instance()->Clean();
     Runtime::Current().scenes().LoadSceneAsync("Loading", LoadSceneMode::Single);
 }

@@ -261,7 +261,9 @@ void LotteryPanel::OnButtonAnimComplete() {
 
 void LotteryPanel::ShowLotteryPanel() {
     Log::Info(FString::Format("awardList: {0}", awardList.size()));
-    if (LotteryRewardListPanel* list = _rewardListPanel.get()) list->ShowWithData(awardList);
+    UIManager::ShowAwardAnim(Bind(this, [this] {
+        if (LotteryRewardListPanel* list = _rewardListPanel.get()) list->ShowWithData(awardList);
+    }));
     PlayIdle();
 }
 
@@ -293,7 +295,9 @@ void LotteryPanel::OnClickStoreEntry() {
 }
 
 void LotteryPanel::OpenStorePanel() {
-    Log::Info("LotteryPanel: the coin store is not part of this build yet");
+    // The returned store is to get UpdateCoinAndTicket as its OnUpdateCoinAndTicket (the store
+    // panel is not built yet), so that its purchases refresh the balances here.
+    UIManager::StoreShow(STORE_TAB, 0);
 }
 
 void LotteryPanel::AddTickets() {

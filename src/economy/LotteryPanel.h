@@ -31,6 +31,8 @@ public:
     static inline const std::string TEN_ANIMATION_PREFIX{"purpleputton_play"};
     static constexpr int TICKETS_ADDED{50};
     static constexpr int COINS_ADDED{1000};
+    // The store's decorations: what the tickets would have drawn.
+    static constexpr int STORE_TAB{3};
 
     // --- set in the panel template ---------------------------------------------------------------
     platform::Ref<ScrollViewCenter> scrollViewCenter;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/ConfigManager.h"
 #include "data/FString.h"
 #include "data/Lang.h"
+#include "economy/AwardIconHelper.h"
 #include "economy/LotteryManager.h"
 #include "economy/LotteryRewardItemBase.h"
 #include "framework/ResourcesManager.h"
@@ -38,43 +38,6 @@ void SetShown(const Ref<Button>& button, bool shown) {
 
 float HeightOf(const Node& node) {
     return node.rectTransform().rect().height;
-}
-
-// The icon of a card as the award popup's icon table gives it.
-SpritePtr AwardSprite(const DataAward& award) {
-    const std::string& icon = award.icon;
-    switch (award.Type()) {
-        case AwardType::coin:
-            return ResourcesManager::GetSprite("Store_Item", "Icon_Coin");
-        case AwardType::ticket:
-            return ResourcesManager::GetSprite("Store_Item", "Icon_Coupons");
-        case AwardType::chargeCover:
-            return ResourcesManager::GetAccountbookBGSprite(icon);
-        case AwardType::photoFrame:
-            return ResourcesManager::GetPhotoFrameUISprite(icon);
-        case AwardType::tag:
-            if (auto row = ConfigManager::dataTagItems.Get(award.itemID))
-                return ResourcesManager::GetStickerSprite(row->atlas, icon);
-            break;
-        case AwardType::tape:
-            if (auto row = ConfigManager::dataTapeItems.Get(award.itemID))
-                return ResourcesManager::GetTapeUISprite(row->atlas, row->image);
-            break;
-        case AwardType::Shape:
-            return ResourcesManager::GetShapeUISprite(icon);
-        case AwardType::noteCover:
-            return ResourcesManager::GetCoverUISprite(icon);
-        case AwardType::noteBG:
-            return ResourcesManager::GetBackground(icon);
-        case AwardType::line:
-            return ResourcesManager::GetBrushUISprite(icon);
-        case AwardType::template_:
-            return ResourcesManager::TextureToSprite(ResourcesManager::GetTexture(icon));
-        default:
-            break;
-    }
-    Log::Error(FString::Format("<color=red>找不到奖励ICON: [{0}]    ID: {1}</color>", award.type, award.id));
-    return nullptr;
 }
 
 }  // namespace
@@ -177,7 +140,7 @@ LotteryRewardItemBase* LotteryRewardListPanel::GetAwardItem(const std::shared_pt
     vo.groupId = spec->groupId;
     vo.tagName = Lang::Tran(spec->tagKey);
     vo.isNew = award->refundNum <= 0 && vo.Type() != AwardType::coin && vo.Type() != AwardType::ticket;
-    vo.sprite = AwardSprite(*award);
+    vo.sprite = AwardIconHelper::GetAwardSprite(*award);
 
     auto& pool = *PoolOf(spec->kind);
     std::erase_if(pool, [](const Ref<LotteryRewardItemBase>& tile) { return !tile; });

@@ -8,6 +8,7 @@
 #include "economy/CardAwardItem.h"
 #include "economy/LotteryRuleGroup.h"
 #include "economy/LotteryRulePanel.h"
+#include "framework/ITabBar.h"
 #include "framework/ScrollViewCenter.h"
 #include "framework/TimeUtil.h"
 #include "platform/ui/Button.h"
@@ -19,6 +20,20 @@ using app::test::PoolOf;
 using platform::Node;
 
 namespace {
+
+// A tab bar that notes where the coin store was asked to open.
+struct StoreTabBar : UIPanelBase, ITabBar {
+    PLATFORM_COMPONENT(StoreTabBar)
+    std::vector<std::pair<int, int>> opened;
+    void HideBottom() override {}
+    void ShowBottom() override {}
+    void OnJumpToPage(MainPage) override {}
+    UIPanelBase* StoreShow(int index, int targetId) override {
+        opened.emplace_back(index, targetId);
+        return this;
+    }
+};
+PLATFORM_REGISTER_COMPONENT(StoreTabBar);
 
 class LotteryPanelTest : public app::test::LotteryScreenFixture {
 protected:
@@ -93,8 +108,13 @@ TEST_F(LotteryPanelTest, ASingleDrawPlaysTheMachineThenShowsTheCard) {
     int n = std::stoi(playing.substr(4));
     EXPECT_TRUE(n >= 1 && n <= 12) << playing;
     EXPECT_FALSE(ListShown());
-    RunReveal();
+    // The machine turns (at most 1.6 s × 1.3), then the box plays alone before the list.
+    Step(static_cast<int>(2.1 * 64));
     EXPECT_FALSE(MaskOn());
+    EXPECT_TRUE(BoxShown());
+    EXPECT_FALSE(ListShown());
+    RunReveal();
+    EXPECT_FALSE(BoxShown());
     ASSERT_TRUE(ListShown());
     EXPECT_EQ(TileIds(), (std::vector<int>{601}));
     EXPECT_EQ(screen->skeletonAnimation->state().GetCurrent(0)->animationName(), "idle");
@@ -112,6 +132,15 @@ TEST_F(LotteryPanelTest, ATenDrawReportsTenCardsAndPlaysATenAnimation) {
     EXPECT_EQ(playing.rfind("purpleputton_play", 0), 0u) << playing;
     RunReveal();
     EXPECT_EQ(List()->_itemList.size(), 10u);
+}
+
+TEST_F(LotteryPanelTest, TheListStillComesWhenTheAwardPopupCannotOpen) {
+    ResourcesManager::prefabDictionary.erase("AwardPanel");
+    Balance(0, 1);
+    Tap(Machine("NormalMachine", "BlueButton"));
+    RunReveal();
+    EXPECT_TRUE(ListShown());
+    EXPECT_EQ(TileIds(), (std::vector<int>{601}));
 }
 
 TEST_F(LotteryPanelTest, TooFewTicketsAndCoinsDrawNothingAndFreeTheButtons) {
@@ -179,9 +208,11 @@ TEST_F(LotteryPanelTest, DrawingAgainAsksForAsManyTicketsAsTheShownDraw) {
         EXPECT_EQ(Profile().UserTickets(), 25 - 2 * c.count) << c.button;
         EXPECT_EQ(Recorded(c.event), before + 1);
         EXPECT_FALSE(MaskOn());
-        // No machine animation this time: the list comes straight back.
-        EXPECT_TRUE(ListShown());
+        // No machine animation this time: straight to the box, then the list.
+        EXPECT_EQ(screen->skeletonAnimation->state().GetCurrent(0)->animationName(), "idle");
+        EXPECT_TRUE(BoxShown());
         RunReveal();
+        EXPECT_TRUE(ListShown());
         EXPECT_EQ(List()->_itemList.size(), static_cast<size_t>(c.count));
         Tap(List()->_btnOk);
         Step(10);
@@ -287,6 +318,20 @@ TEST_F(LotteryPanelTest, BalancesFollowChangesMadeElsewhere) {
     Profile().AddCoin(5);
     UIManager::UpdateCoinAndTicket();
     EXPECT_EQ(Text("TopBar/Coins/Num"), "15");
+}
+
+TEST_F(LotteryPanelTest, TheStoreButtonsOpenTheCoinStoreAtItsDecorations) {
+    // Without a tab bar there is no store: logged, nothing else happens.
+    Tap(screen->btnStoreEntry);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "no coin store"));
+
+    AddPrefab("StoreTabBar", R"({ "name": "StoreTabBar", "rect": { "stretch": true },
+        "components": [ { "type": "StoreTabBar", "fields": { "type": 2 } } ] })");
+    auto* bar = UIManager::ShowPanel<StoreTabBar>();
+    ASSERT_NE(bar, nullptr);
+    for (const auto* button : {&screen->btnCoinPlus, &screen->btnTicketPlus, &screen->btnStoreEntry})
+        Tap(*button);
+    EXPECT_EQ(bar->opened, (std::vector<std::pair<int, int>>(3, {LotteryPanel::STORE_TAB, 0})));
 }
 
 }  // namespace

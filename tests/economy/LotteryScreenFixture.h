@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LotteryFixture.h"
+#include "economy/AwardPanel.h"
 #include "economy/LotteryPanel.h"
 #include "economy/LotteryRewardItemBase.h"
 #include "economy/LotteryRewardListPanel.h"
@@ -16,8 +17,9 @@ class LotteryScreenFixture : public LotteryFixture {
 protected:
     void SetUp() override {
         LotteryFixture::SetUp();
-        for (const char* name : {"LotteryPanel", "LotteryRewardListPanel", "LotteryRewardItemBlock",
-                                 "LotteryRewardItemBar", "LotteryRewardItemCover", "LotteryRuleItem"})
+        for (const char* name :
+             {"LotteryPanel", "LotteryRewardListPanel", "LotteryRewardItemBlock", "LotteryRewardItemBar",
+              "LotteryRewardItemCover", "LotteryRuleItem", "AwardPanel"})
             AddShippedPrefab(name);
         OpenTab();
     }
@@ -36,6 +38,10 @@ protected:
     LotteryRewardListPanel* List() const { return screen->_rewardListPanel.get(); }
     bool ListShown() const { return List() && List()->node()->activeInHierarchy(); }
     bool MaskOn() const { return screen->mask->activeSelf(); }
+    static bool BoxShown() {
+        auto* popup = UIManager::GetUIPanel<AwardPanel>(true);
+        return popup != nullptr;
+    }
 
     // Lets the machine animation and the list's reveal run to their end.
     void RunReveal(double seconds = 12) { Step(static_cast<int>(seconds * 64)); }
