@@ -99,6 +99,12 @@ void LotteryPanel::OnDestroy() {
 
 // --- showing -------------------------------------------------------------------------------------
 
+LotteryPanel* LotteryPanel::OpenTab() {
+    LotteryPanel* panel = UIManager::ShowPanel<LotteryPanel>();
+    if (panel) panel->Show();
+    return panel;
+}
+
 void LotteryPanel::Init() {
     awardList.clear();
     HideRulePanel();

@@ -67,6 +67,8 @@ public:
     int currentEventType{0};
 
     // --- operations ------------------------------------------------------------------------------
+    // What the card-draw tab does: the panel shown through the panel manager, then its Show.
+    static LotteryPanel* OpenTab();
     void Init() override;
     void Show();
     void UpdateMachines();

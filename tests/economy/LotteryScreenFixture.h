@@ -25,9 +25,8 @@ protected:
     }
 
     void OpenTab() {
-        screen = UIManager::ShowPanel<LotteryPanel>();
+        screen = LotteryPanel::OpenTab();
         ASSERT_NE(screen, nullptr);
-        screen->Show();
         Step(30);
     }
 
