@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasRenderer.h"
 
+#include <vector>
+
 #include "platform/core/Node.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Painter.h"
@@ -42,6 +44,11 @@ public:
             for (auto& component : node.components()) {
                 auto* graphic = dynamic_cast<Graphic*>(component.get());
                 if (!graphic || !graphic->enabled() || graphic->IsDestroyed()) continue;
+                if (graphic->drawsOutsideMasks() && !m_masks.empty()) {
+                    DrawOutsideMask(*graphic, world);
+                    transformSet = false;
+                    continue;
+                }
                 if (!transformSet) m_painter.SetTransform(world);
                 transformSet = true;
                 graphic->Draw(m_painter);
@@ -50,9 +57,13 @@ public:
         if (mask) {
             m_painter.SetTransform(world);
             mask->PushClip(m_painter);
+            m_masks.push_back({mask, world});
         }
         for (auto& child : node.children()) Draw(*child, world);
-        if (mask) m_painter.PopClip();
+        if (mask) {
+            m_painter.PopClip();
+            m_masks.pop_back();
+        }
 
         if (pushedOpacity) m_painter.PopOpacity();
         m_alpha = savedAlpha;
@@ -60,7 +71,26 @@ public:
     }
 
 private:
+    struct PushedMask {
+        const Mask* mask{nullptr};
+        Affine2D world{};
+    };
+
+    // The nearest mask's clip turned inside out for this one graphic.
+    void DrawOutsideMask(Graphic& graphic, const Affine2D& world) {
+        const PushedMask& nearest = m_masks.back();
+        m_painter.PopClip();
+        m_painter.SetTransform(nearest.world);
+        nearest.mask->PushClip(m_painter, true);
+        m_painter.SetTransform(world);
+        graphic.Draw(m_painter);
+        m_painter.PopClip();
+        m_painter.SetTransform(nearest.world);
+        nearest.mask->PushClip(m_painter);
+    }
+
     Painter& m_painter;
+    std::vector<PushedMask> m_masks;
     float m_alpha{1};
     float m_painterAlpha{1};
 };
