@@ -5,6 +5,7 @@
 #include "data/ConfigManager.h"
 #include "data/Lang.h"
 #include "framework/ResourcesManager.h"
+#include "framework/TutorialManager.h"
 #include "framework/UILoadingHandle.h"
 #include "journal/NotepadManager.h"
 #include "platform/assets/FieldVisitor.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/UserInfoManager.h"
+#include "profile/ZorvicConst.h"
 #include "profile/ZorvicStatisticsManager.h"
 #include "yard/AchievementManager.h"
 
@@ -116,6 +118,12 @@ bool Loading::InitManager() {
     // Before the profile loads: progress reported while it is built counts only from here.
     AchievementManager::Instance()->Init();
     ZorvicStatisticsManager::Instance().platformHandler().InitPlatformAnalytics();
+    TutorialManager::SetEventSender([](const std::string& key, int step, bool isFinish) {
+        ZorvicStatisticsManager::Instance().GameAnalytics(ZorvicConst::Event::TUTORIAL,
+                                                          {{ZorvicConst::Param::NAME, key},
+                                                           {ZorvicConst::Param::STEP, step},
+                                                           {ZorvicConst::Param::FINISH, isFinish}});
+    });
     return true;
 }
 
