@@ -1,17 +1,109 @@
 #include "app/FunctionButtonPanel.h"
 
+#include "accountbook/ChargeMainPanel.h"
+#include "framework/SoundManager.h"
+#include "framework/TutorialManager.h"
 #include "framework/UIMessage.h"
 #include "platform/assets/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
+#include "platform/ui/Button.h"
 
 using namespace platform;
 
 PLATFORM_REGISTER_COMPONENT(FunctionButtonPanel);
 
+namespace {
+using TutorialType = TutorialManager::TutorialType;
+
+void NotYetBuilt(const char* what) {
+    Log::Info(std::string("FunctionButtonPanel: ") + what + " is not built yet");
+}
+}  // namespace
+
 void FunctionButtonPanel::VisitFields(FieldVisitor& v) {
     UIPanelBase::VisitFields(v);
     v.Field("buttons", buttons);
+}
+
+void FunctionButtonPanel::OnCreated() {
+    UIPanelBase::OnCreated();
+    void (FunctionButtonPanel::*tabs[])() = {
+        &FunctionButtonPanel::ChargeClick, &FunctionButtonPanel::BookClick, &FunctionButtonPanel::YardClick,
+        &FunctionButtonPanel::ToyClick, &FunctionButtonPanel::SettingClick};
+    for (size_t i = 0; i < buttons.size() && i < std::size(tabs); ++i)
+        if (Node* node = buttons[i].get())
+            if (auto* button = node->GetComponent<Button>()) button->onClick.Connect(this, tabs[i]);
+}
+
+void FunctionButtonPanel::Init() {
+    if (TutorialManager::CheckTutorialIsComplete(TutorialType::Account)) {
+        YardClick();
+        return;
+    }
+    // The yard is built behind the first screen; the account tab's clean-up clears it again.
+    LoadYardScene();
+    ChargeClick();
+}
+
+void FunctionButtonPanel::Clean() {
+    UIManager::Instance()->CleanPrefabs(UIParentType::Main);
+    CleanYard();
+}
+
+bool FunctionButtonPanel::LeaveFor(int tab) {
+    SoundManager::PlayBGMGame(0);
+    if (selectedIndex == tab) return false;
+    Clean();
+    return true;
+}
+
+void FunctionButtonPanel::ChargeClick() {
+    if (!LeaveFor(Charge)) return;
+    if (!chargeMainPanel) {
+        chargeMainPanel = UIManager::ShowPanel<ChargeMainPanel>();
+    } else {
+        chargeMainPanel->OpenPanel();
+        chargeMainPanel->ClearChargeData();
+    }
+    ResetSelect(Charge);
+    TutorialManager::OpenTutorial(TutorialType::Account);
+}
+
+void FunctionButtonPanel::BookClick() {
+    if (!LeaveFor(Book)) return;
+    ShowBookMainPanel();
+    ResetSelect(Book);
+}
+
+void FunctionButtonPanel::YardClick() {
+    SoundManager::PlayBGMYard({}, 0);
+    // Whatever was opened over the yard goes; the yard itself stays.
+    UIManager::Instance()->CleanPrefabs(UIParentType::Main);
+    if (selectedIndex != Yard) {
+        LoadYardScene();
+        ResetSelect(Yard);
+    }
+    ShowYardPanel();
+}
+
+void FunctionButtonPanel::ToyClick() {
+    if (!LeaveFor(Toy)) return;
+    ShowLotteryPanel();
+    ResetSelect(Toy);
+}
+
+void FunctionButtonPanel::SettingClick() {
+    if (!LeaveFor(Setting)) return;
+    ShowSettingsPanel();
+    ResetSelect(Setting);
+}
+
+UIPanelBase* FunctionButtonPanel::StoreShow(int index, int targetId) {
+    // Nothing is cleaned: the store opens over the tab, and the yard stays standing.
+    UIPanelBase* store = ShowStorePanel(index, targetId);
+    ResetSelect(Store);
+    return store;
 }
 
 void FunctionButtonPanel::HideBottom() {
@@ -25,22 +117,22 @@ void FunctionButtonPanel::ShowBottom() {
 }
 
 void FunctionButtonPanel::OnJumpToPage(MainPage page) {
-    // The tabs' screens arrive with their own features; until then a jump only marks the tab.
     switch (page) {
         case MainPage::Charge:
-            ResetSelect(0);
+            ChargeClick();
             break;
         case MainPage::Book:
-            ResetSelect(1);
+            BookClick();
             break;
         case MainPage::Yard:
-            ResetSelect(2);
+            YardClick();
             break;
         case MainPage::Toy:
-            ResetSelect(3);
+            ToyClick();
             break;
         case MainPage::Store:
-            ResetSelect(4);
+            // The store's page lives in the settings tab.
+            SettingClick();
             break;
         case MainPage::Default:
             break;
@@ -52,7 +144,36 @@ void FunctionButtonPanel::ResetSelect(int index) {
     if (index < 0 || index >= static_cast<int>(buttons.size())) return;
     for (size_t i = 0; i < buttons.size(); ++i)
         if (Node* b = buttons[i].get()) {
-            float s = static_cast<int>(i) == index ? 1.15f : 1.0f;
+            float s = static_cast<int>(i) == index ? SELECTED_SCALE : 1.0f;
             b->rectTransform().SetLocalScale({s, s, s});
         }
+}
+
+// --- the places later screens fill ---------------------------------------------------------------
+
+void FunctionButtonPanel::ShowBookMainPanel() {
+    NotYetBuilt("the notebook shelf (BookMainPanel)");
+}
+
+void FunctionButtonPanel::ShowYardPanel() {
+    NotYetBuilt("the yard screen (YardPanel)");
+}
+
+void FunctionButtonPanel::LoadYardScene() {
+    NotYetBuilt("the yard (YardManager::LoadScene)");
+}
+
+void FunctionButtonPanel::CleanYard() {}
+
+void FunctionButtonPanel::ShowLotteryPanel() {
+    NotYetBuilt("the card draw (LotteryPanel)");
+}
+
+void FunctionButtonPanel::ShowSettingsPanel() {
+    NotYetBuilt("the settings (SettingsPanel)");
+}
+
+UIPanelBase* FunctionButtonPanel::ShowStorePanel(int, int) {
+    NotYetBuilt("the coin store (StorePanel)");
+    return nullptr;
 }

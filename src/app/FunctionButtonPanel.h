@@ -6,17 +6,70 @@
 #include "framework/UIManager.h"
 #include "framework/UIPanelBase.h"
 
-// The main tab bar at the bottom of the screen.
+class ChargeMainPanel;
+
+// The main tab bar at the bottom of the screen (under the Always root, so switching tabs never
+// closes it): the account book, the notebooks, the yard, the card draw and the settings, with the
+// coin store opened over whichever tab is shown.
+//
+// Screens that have not arrived yet each have one place below that shows nothing and logs; the
+// screen's own work fills it.
 class FunctionButtonPanel : public UIPanelBase, public ITabBar {
     PLATFORM_COMPONENT(FunctionButtonPanel)
 public:
+    enum Tab { Charge = 0, Book = 1, Yard = 2, Toy = 3, Setting = 4, Store = 5 };
+    static constexpr float SELECTED_SCALE{1.15f};
+
+    // --- set in the panel template ---------------------------------------------------------------
+    // The tab buttons in tab order (Charge, Book, Yard, Toy, Setting); each is wired to its tab.
     std::vector<platform::Ref<platform::Node>> buttons;
+
+    // --- state -----------------------------------------------------------------------------------
+    // The screens kept once shown, re-opened without their Init.
+    platform::Ref<ChargeMainPanel> chargeMainPanel;
     int selectedIndex{-1};
 
+    // --- operations ------------------------------------------------------------------------------
+    // Picks the first tab: the yard once the account-book tour is done, else the account book.
+    void Init() override;
+    void ChargeClick();
+    void BookClick();
+    void YardClick();
+    void ToyClick();
+    void SettingClick();
+    // The coin store at tab `index`, pointing at item `targetId`, over the current tab.
+    UIPanelBase* StoreShow(int index, int targetId);
     void HideBottom() override;
     void ShowBottom() override;
     void OnJumpToPage(MainPage page) override;
+    // Closes every panel under the Main root and clears the yard.
+    void Clean();
     void ResetSelect(int index);
 
     void VisitFields(platform::FieldVisitor& v) override;
+
+protected:
+    void OnCreated() override;
+
+private:
+    // The normal music, asked for first whatever is shown; unless `tab` is the one shown, every
+    // Main panel and the yard go. False when `tab` is already shown.
+    bool LeaveFor(int tab);
+
+    // --- the places later screens fill -----------------------------------------------------------
+    // The notebook shelf: ShowPanel<BookMainPanel> the first time (kept), OpenPanel after; its tour
+    // (OpenTutorial Note) follows ResetSelect(Book) in BookClick.
+    void ShowBookMainPanel();
+    // The yard screen: ShowPanel<YardPanel> the first time (kept), OpenPanel after; the yard's tour
+    // (OpenTutorial Yard) follows ResetSelect(Yard) in YardClick.
+    void ShowYardPanel();
+    // YardManager::LoadScene and YardManager::Clean.
+    void LoadYardScene();
+    void CleanYard();
+    // ShowPanel<LotteryPanel>, then LotteryPanel::Show.
+    void ShowLotteryPanel();
+    // SettingsPanel: ShowPanel the first time (kept), OpenPanel after.
+    void ShowSettingsPanel();
+    // ShowPanel<StorePanel>, then StorePanel::Show(index, targetId); returns the store.
+    UIPanelBase* ShowStorePanel(int index, int targetId);
 };
