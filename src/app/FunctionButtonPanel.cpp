@@ -4,6 +4,7 @@
 #include "framework/SoundManager.h"
 #include "framework/TutorialManager.h"
 #include "framework/UIMessage.h"
+#include "journal/BookMainPanel.h"
 #include "platform/assets/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -18,6 +19,18 @@ using TutorialType = TutorialManager::TutorialType;
 
 void NotYetBuilt(const char* what) {
     Log::Info(std::string("FunctionButtonPanel: ") + what + " is not built yet");
+}
+
+// A kept screen: shown by the panel manager the first time, re-opened after without its Init.
+// True when it was re-opened.
+template <class T>
+bool ShowKept(Ref<T>& kept) {
+    if (!kept) {
+        kept = UIManager::ShowPanel<T>();
+        return false;
+    }
+    kept->OpenPanel();
+    return true;
 }
 }  // namespace
 
@@ -60,20 +73,16 @@ bool FunctionButtonPanel::LeaveFor(int tab) {
 
 void FunctionButtonPanel::ChargeClick() {
     if (!LeaveFor(Charge)) return;
-    if (!chargeMainPanel) {
-        chargeMainPanel = UIManager::ShowPanel<ChargeMainPanel>();
-    } else {
-        chargeMainPanel->OpenPanel();
-        chargeMainPanel->ClearChargeData();
-    }
+    if (ShowKept(chargeMainPanel)) chargeMainPanel->ClearChargeData();
     ResetSelect(Charge);
     TutorialManager::OpenTutorial(TutorialType::Account);
 }
 
 void FunctionButtonPanel::BookClick() {
     if (!LeaveFor(Book)) return;
-    ShowBookMainPanel();
+    ShowKept(bookMainPanel);
     ResetSelect(Book);
+    TutorialManager::OpenTutorial(TutorialType::Note);
 }
 
 void FunctionButtonPanel::YardClick() {
@@ -150,10 +159,6 @@ void FunctionButtonPanel::ResetSelect(int index) {
 }
 
 // --- the places later screens fill ---------------------------------------------------------------
-
-void FunctionButtonPanel::ShowBookMainPanel() {
-    NotYetBuilt("the notebook shelf (BookMainPanel)");
-}
 
 void FunctionButtonPanel::ShowYardPanel() {
     NotYetBuilt("the yard screen (YardPanel)");

@@ -6,14 +6,15 @@
 #include "framework/UIManager.h"
 #include "framework/UIPanelBase.h"
 
+class BookMainPanel;
 class ChargeMainPanel;
 
 // The main tab bar at the bottom of the screen (under the Always root, so switching tabs never
 // closes it): the account book, the notebooks, the yard, the card draw and the settings, with the
 // coin store opened over whichever tab is shown.
 //
-// Screens that have not arrived yet each have one place below that shows nothing and logs; the
-// screen's own work fills it.
+// Screens that have not arrived yet (the yard, the card draw, the settings, the store) each have one
+// place below that shows nothing and logs; the screen's own work fills it.
 class FunctionButtonPanel : public UIPanelBase, public ITabBar {
     PLATFORM_COMPONENT(FunctionButtonPanel)
 public:
@@ -27,6 +28,7 @@ public:
     // --- state -----------------------------------------------------------------------------------
     // The screens kept once shown, re-opened without their Init.
     platform::Ref<ChargeMainPanel> chargeMainPanel;
+    platform::Ref<BookMainPanel> bookMainPanel;
     int selectedIndex{-1};
 
     // --- operations ------------------------------------------------------------------------------
@@ -57,9 +59,6 @@ private:
     bool LeaveFor(int tab);
 
     // --- the places later screens fill -----------------------------------------------------------
-    // The notebook shelf: ShowPanel<BookMainPanel> the first time (kept), OpenPanel after; its tour
-    // (OpenTutorial Note) follows ResetSelect(Book) in BookClick.
-    void ShowBookMainPanel();
     // The yard screen: ShowPanel<YardPanel> the first time (kept), OpenPanel after; the yard's tour
     // (OpenTutorial Yard) follows ResetSelect(Yard) in YardClick.
     void ShowYardPanel();
