@@ -29,6 +29,8 @@ bool Apply(HostOptions& options, std::string_view name, std::string_view value) 
         options.shotsDir = value;
     } else if (name == "--lang") {
         options.language = value;
+    } else if (name == "--gallery") {
+        options.galleryDir = value;
     } else if (name == "--seed") {
         auto seed = ScriptValue::Count(value);
         if (!seed) return false;
@@ -49,8 +51,8 @@ bool Apply(HostOptions& options, std::string_view name, std::string_view value) 
 }
 
 bool TakesValue(std::string_view name) {
-    for (std::string_view known : {"--script", "--data-dir", "--shots", "--lang", "--seed", "--clock",
-                                   "--step", "--size", "--device-model"})
+    for (std::string_view known : {"--script", "--data-dir", "--shots", "--lang", "--gallery", "--seed",
+                                   "--clock", "--step", "--size", "--device-model"})
         if (name == known) return true;
     return false;
 }
@@ -100,9 +102,10 @@ std::optional<HostOptions> CommandLine::Parse(int argc, const char* const* argv,
 }
 
 std::string CommandLine::Usage() {
-    return "usage: app [--headless] [--script FILE] [--data-dir DIR] [--shots DIR] [--lang CODE] [--seed N]\n"
-           "           [--clock \"YYYY-MM-DD HH:MM[:SS]\"] [--step SECONDS] [--size WxH] [--device-model "
-           "NAME]\n";
+    return "usage: app [--headless] [--script FILE] [--data-dir DIR] [--shots DIR] [--lang CODE] [--gallery "
+           "DIR]\n"
+           "           [--seed N] [--clock \"YYYY-MM-DD HH:MM[:SS]\"] [--step SECONDS] [--size WxH]\n"
+           "           [--device-model NAME]\n";
 }
 
 }  // namespace platform

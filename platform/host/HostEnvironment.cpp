@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/Application.h"
+#include "platform/services/Gallery.h"
 
 namespace platform {
 
@@ -16,6 +17,7 @@ void HostEnvironment::Install(const HostOptions& options, Runtime& runtime) {
     if (options.clock) Clock::Set(*options.clock, Clock::Flow::WithRuntime);
     if (!options.dataDir.empty()) Application::SetDataPath(options.dataDir);
     Application::SetDeviceModel(options.deviceModel);
+    if (!options.galleryDir.empty()) runtime.Service<Gallery>().SetFolder(options.galleryDir);
     if (!options.language.empty())
         Application::SetSystemLanguage(Application::LanguageFromLocale(options.language));
 }

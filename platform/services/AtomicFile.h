@@ -15,6 +15,13 @@ public:
     // `path`. Creates missing parent folders. On failure the old file is left as it was.
     static bool Write(const std::string& path, std::string_view bytes);
     static bool Write(const std::string& path, const std::vector<uint8_t>& bytes);
+    // The same, readable by the owner alone: for sessions and secrets.
+    static bool WritePrivate(const std::string& path, std::string_view bytes);
+
+    // After the user's data was wiped: every later write fails (logged) until the runtime ends, so
+    // nothing still running (a clock, a pending save) brings any of it back.
+    static void RefuseWrites();
+    static bool WritesRefused();
 
     // The whole file; std::nullopt when it does not exist or cannot be read (a missing file is not
     // logged, a read error is).
@@ -29,6 +36,9 @@ public:
     // local clock) so its owner can start afresh without destroying it. Logs an error; returns the
     // new path.
     static std::optional<std::string> MoveAside(const std::string& path);
+
+private:
+    static bool WriteWithMode(const std::string& path, std::string_view bytes, int mode);
 };
 
 }  // namespace platform

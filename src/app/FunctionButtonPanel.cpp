@@ -1,14 +1,18 @@
 #include "app/FunctionButtonPanel.h"
 
 #include "accountbook/ChargeMainPanel.h"
+#include "framework/IStorePanel.h"
+#include "framework/ResourcesManager.h"
 #include "framework/SoundManager.h"
 #include "framework/TutorialManager.h"
 #include "framework/UIMessage.h"
 #include "journal/BookMainPanel.h"
+#include "platform/assets/ComponentRegistry.h"
 #include "platform/assets/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
+#include "yard/YardManager.h"
 
 using namespace platform;
 
@@ -17,8 +21,32 @@ PLATFORM_REGISTER_COMPONENT(FunctionButtonPanel);
 namespace {
 using TutorialType = TutorialManager::TutorialType;
 
-void NotYetBuilt(const char* what) {
-    Log::Info(std::string("FunctionButtonPanel: ") + what + " is not built yet");
+// The screens the tabs show by class name. A screen whose class lands here replaces its row with a
+// typed call (ShowKept, or ShowPanel<T> and its own Show); until then a row shows the panel as soon
+// as its class and template are in the build.
+struct NamedScreen {
+    int tab{-1};
+    const char* className{""};
+};
+constexpr NamedScreen kNamedScreens[] = {
+    {FunctionButtonPanel::Yard, "YardPanel"},
+    {FunctionButtonPanel::Toy, "LotteryPanel"},
+    {FunctionButtonPanel::Setting, "SettingsPanel"},
+    {FunctionButtonPanel::Store, "StorePanel"},
+};
+
+// The class name of `tab`'s screen when both its class and its template are in the build; null
+// (logged) otherwise, so a tab whose screen has not arrived shows nothing rather than an error.
+const char* LandedScreen(int tab) {
+    for (const NamedScreen& screen : kNamedScreens) {
+        if (screen.tab != tab) continue;
+        if (ComponentRegistry::Has(screen.className) &&
+            ResourcesManager::prefabDictionary.count(std::string_view(screen.className)) > 0)
+            return screen.className;
+        Log::Info(std::string("FunctionButtonPanel: ") + screen.className + " is not built yet");
+        return nullptr;
+    }
+    return nullptr;
 }
 
 // A kept screen: shown by the panel manager the first time, re-opened after without its Init.
@@ -55,13 +83,13 @@ void FunctionButtonPanel::Init() {
         return;
     }
     // The yard is built behind the first screen; the account tab's clean-up clears it again.
-    LoadYardScene();
+    YardManager::Instance()->LoadScene();
     ChargeClick();
 }
 
 void FunctionButtonPanel::Clean() {
     UIManager::Instance()->CleanPrefabs(UIParentType::Main);
-    CleanYard();
+    YardManager::Instance()->Clean();
 }
 
 bool FunctionButtonPanel::LeaveFor(int tab) {
@@ -90,27 +118,29 @@ void FunctionButtonPanel::YardClick() {
     // Whatever was opened over the yard goes; the yard itself stays.
     UIManager::Instance()->CleanPrefabs(UIParentType::Main);
     if (selectedIndex != Yard) {
-        LoadYardScene();
+        YardManager::Instance()->LoadScene();
         ResetSelect(Yard);
+        TutorialManager::OpenTutorial(TutorialType::Yard);
     }
-    ShowYardPanel();
+    ShowKeptNamedScreen(Yard, yardPanel);
 }
 
 void FunctionButtonPanel::ToyClick() {
     if (!LeaveFor(Toy)) return;
-    ShowLotteryPanel();
+    ShowNamedScreen(Toy);
     ResetSelect(Toy);
 }
 
 void FunctionButtonPanel::SettingClick() {
     if (!LeaveFor(Setting)) return;
-    ShowSettingsPanel();
+    ShowKeptNamedScreen(Setting, settingsPanel);
     ResetSelect(Setting);
 }
 
 UIPanelBase* FunctionButtonPanel::StoreShow(int index, int targetId) {
     // Nothing is cleaned: the store opens over the tab, and the yard stays standing.
-    UIPanelBase* store = ShowStorePanel(index, targetId);
+    UIPanelBase* store = ShowNamedScreen(Store);
+    if (auto* face = dynamic_cast<IStorePanel*>(store)) face->Show(index, targetId);
     ResetSelect(Store);
     return store;
 }
@@ -158,27 +188,15 @@ void FunctionButtonPanel::ResetSelect(int index) {
         }
 }
 
-// --- the places later screens fill ---------------------------------------------------------------
-
-void FunctionButtonPanel::ShowYardPanel() {
-    NotYetBuilt("the yard screen (YardPanel)");
+UIPanelBase* FunctionButtonPanel::ShowNamedScreen(int tab) {
+    const char* className = LandedScreen(tab);
+    return className ? UIManager::Instance()->ShowSubPanel(className) : nullptr;
 }
 
-void FunctionButtonPanel::LoadYardScene() {
-    NotYetBuilt("the yard (YardManager::LoadScene)");
-}
-
-void FunctionButtonPanel::CleanYard() {}
-
-void FunctionButtonPanel::ShowLotteryPanel() {
-    NotYetBuilt("the card draw (LotteryPanel)");
-}
-
-void FunctionButtonPanel::ShowSettingsPanel() {
-    NotYetBuilt("the settings (SettingsPanel)");
-}
-
-UIPanelBase* FunctionButtonPanel::ShowStorePanel(int, int) {
-    NotYetBuilt("the coin store (StorePanel)");
-    return nullptr;
+void FunctionButtonPanel::ShowKeptNamedScreen(int tab, Ref<UIPanelBase>& kept) {
+    if (kept) {
+        kept->OpenPanel();
+        return;
+    }
+    kept = ShowNamedScreen(tab);
 }

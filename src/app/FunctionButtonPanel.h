@@ -13,8 +13,9 @@ class ChargeMainPanel;
 // closes it): the account book, the notebooks, the yard, the card draw and the settings, with the
 // coin store opened over whichever tab is shown.
 //
-// Screens that have not arrived yet (the yard, the card draw, the settings, the store) each have one
-// place below that shows nothing and logs; the screen's own work fills it.
+// The screens still to come (the yard's screen, the card draw, the settings, the store) are shown by
+// class name from one table in the source, each as soon as its class and template are in the build;
+// until then their tabs select, keep their music and log.
 class FunctionButtonPanel : public UIPanelBase, public ITabBar {
     PLATFORM_COMPONENT(FunctionButtonPanel)
 public:
@@ -29,6 +30,8 @@ public:
     // The screens kept once shown, re-opened without their Init.
     platform::Ref<ChargeMainPanel> chargeMainPanel;
     platform::Ref<BookMainPanel> bookMainPanel;
+    platform::Ref<UIPanelBase> settingsPanel;
+    platform::Ref<UIPanelBase> yardPanel;
     int selectedIndex{-1};
 
     // --- operations ------------------------------------------------------------------------------
@@ -58,17 +61,9 @@ private:
     // Main panel and the yard go. False when `tab` is already shown.
     bool LeaveFor(int tab);
 
-    // --- the places later screens fill -----------------------------------------------------------
-    // The yard screen: ShowPanel<YardPanel> the first time (kept), OpenPanel after; the yard's tour
-    // (OpenTutorial Yard) follows ResetSelect(Yard) in YardClick.
-    void ShowYardPanel();
-    // YardManager::LoadScene and YardManager::Clean.
-    void LoadYardScene();
-    void CleanYard();
-    // ShowPanel<LotteryPanel>, then LotteryPanel::Show.
-    void ShowLotteryPanel();
-    // SettingsPanel: ShowPanel the first time (kept), OpenPanel after.
-    void ShowSettingsPanel();
-    // ShowPanel<StorePanel>, then StorePanel::Show(index, targetId); returns the store.
-    UIPanelBase* ShowStorePanel(int index, int targetId);
+    // The screen of `tab` from the table of screens shown by name, or null (logged) while its class
+    // or template is not in the build.
+    static UIPanelBase* ShowNamedScreen(int tab);
+    // The same, kept: shown the first time, re-opened with OpenPanel after.
+    static void ShowKeptNamedScreen(int tab, platform::Ref<UIPanelBase>& kept);
 };

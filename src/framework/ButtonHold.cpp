@@ -1,14 +1,13 @@
 #include "framework/ButtonHold.h"
 
-#include "platform/core/Node.h"
+#include "platform/ui/PointerEventData.h"
 
 using namespace platform;
 
 PLATFORM_REGISTER_COMPONENT(ButtonHold);
 
-void ButtonHold::Start() {
-    isHold = false;
-    rectTransform_ = &node()->rectTransform();
+void ButtonHold::OnInitializePotentialDrag(PointerEventData& data) {
+    data.useDragThreshold = false;
 }
 
 void ButtonHold::OnBeginDrag(const PointerEventData&) {
@@ -16,9 +15,15 @@ void ButtonHold::OnBeginDrag(const PointerEventData&) {
     onHoldStart.Raise();
 }
 
-void ButtonHold::OnDrag(const PointerEventData&) {}
-
 void ButtonHold::OnEndDrag(const PointerEventData&) {
+    if (!isHold) return;
+    isHold = false;
+    onHoldEnd.Raise();
+}
+
+void ButtonHold::OnDisable() {
+    // A frame hidden mid-drag gets no end of the drag: the hold ends with it.
+    if (!isHold) return;
     isHold = false;
     onHoldEnd.Raise();
 }

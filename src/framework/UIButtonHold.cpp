@@ -14,14 +14,14 @@ void UIButtonHold::VisitFields(FieldVisitor& v) {
 
 void UIButtonHold::OnPointerDown(const PointerEventData&) {
     IsDown = true;
-    lastDownTime = Time::time();
+    lastDownTime = static_cast<float>(Time::time());
     isHoldStart = false;
     isHoldFinish = false;
 }
 
 void UIButtonHold::Update() {
     if (!IsDown || isHoldStart) return;
-    if (Time::time() - lastDownTime < holdDelayTime) return;
+    if (static_cast<float>(Time::time()) - lastDownTime < holdDelayTime) return;
     isHoldStart = true;
     onButtonHold.Raise();
 }
@@ -35,8 +35,10 @@ void UIButtonHold::OnPointerExit(const PointerEventData&) {
 }
 
 void UIButtonHold::Release() {
+    // An exit after the release is not a second release.
+    if (!IsDown) return;
     IsDown = false;
-    if (!isHoldStart || isHoldFinish) return;
+    if (!isHoldStart) return;
     isHoldFinish = true;
     onButtonHoldOver.Raise();
 }

@@ -5,8 +5,8 @@
 #include "platform/core/Signal.h"
 #include "platform/ui/EventHandlers.h"
 
-// Press and hold: raises onButtonHold once a press has lasted holdDelayTime, and onButtonHoldOver
-// when that held press ends (lifted or left).
+// Press and hold: a press kept for `holdDelayTime` seconds raises onButtonHold once, and its
+// release (or the pointer leaving) then raises onButtonHoldOver.
 class UIButtonHold : public platform::Component,
                      public platform::PointerDownHandler,
                      public platform::PointerUpHandler,
@@ -19,7 +19,7 @@ public:
     bool isHoldStart{false};
     bool isHoldFinish{false};
     bool IsDown{false};
-    double lastDownTime{0};
+    float lastDownTime{0};
 
     void OnPointerDown(const platform::PointerEventData& data) override;
     void OnPointerUp(const platform::PointerEventData& data) override;

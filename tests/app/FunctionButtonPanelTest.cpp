@@ -6,12 +6,15 @@
 #include "accountbook/ChargeFixture.h"
 #include "accountbook/ChargeMainPanel.h"
 #include "app/FunctionButtonPanel.h"
+#include "framework/IStorePanel.h"
 #include "framework/SoundManager.h"
 #include "framework/TutorialManager.h"
 #include "framework/UIMessage.h"
+#include "platform/assets/ComponentRegistry.h"
 #include "platform/audio/AudioEvents.h"
 #include "platform/core/Node.h"
 #include "platform/services/Preferences.h"
+#include "yard/YardFixture.h"
 
 using namespace platform;
 
@@ -26,19 +29,44 @@ struct OverPanel : UIPanelBase {
 };
 PLATFORM_REGISTER_COMPONENT(OverPanel);
 
-// The shipped tab bar and account-book screen over a first-run account store.
-class FunctionButtonPanelTest : public app::test::ChargeFixture {
+// A stand-in for a screen still to come, registered under that screen's class name.
+struct LaterScreen : UIPanelBase, IStorePanel {
+    explicit LaterScreen(std::string name) : typeName(std::move(name)) {}
+    std::string_view TypeName() const override { return typeName; }
+    void Init() override { ++inits; }
+    void Show(int tab, int targetId) override { shown.push_back({tab, targetId}); }
+    std::string typeName;
+    int inits{0};
+    std::vector<std::pair<int, int>> shown;
+};
+
+// The shipped tab bar and account-book screen over a first-run account store, with the yard manager
+// over one scene holding the dog house, its templates preloaded as start-up leaves them.
+class FunctionButtonPanelTest : public app::test::YardFixture {
 protected:
     void SetUp() override {
-        ChargeFixture::SetUp();
-        for (const char* name : {"FunctionButtonPanel", "ChargeMainPanel", "MainPanelKindPage",
-                                 "MainPanelKindItem", "AccountDatePanel", "TutorialAccountPanel"})
+        YardFixture::SetUp();
+        for (const char* name :
+             {"FunctionButtonPanel", "ChargeMainPanel", "MainPanelKindPage", "MainPanelKindItem",
+              "AccountDatePanel", "TutorialAccountPanel", "TutorialYardPanel", "MessageBox"})
             AddShippedPrefab(name);
         AddPrefab("OverPanel", R"({ "name": "OverPanel", "rect": { "stretch": true },
             "components": [ { "type": "OverPanel", "fields": { "type": 1 } } ] })");
         AudioEvents::Get().SetRoot(std::string(APP_ASSET_DIR) + "/audio");
         SoundManager::Instance()->Init();
         Charges().Init();
+        Start();
+        Preload(Yard().CurrentScene());
+        Yard().onUpdateScenePage.Connect([this] { ++sceneBuilds; });
+    }
+    std::string Config() override {
+        return config_test::Document({
+            {"DataYardScene", R"([{"id":1,"item":"1","animal":"","unlock":1}])"},
+            {"DataYardItem", R"([{"id":1,"asset":"YardThing_DogHouse","unlock":1}])"},
+            {"DataSystemKind", app::test::kChargeKinds},
+            {"DataCreateKind", app::test::kChargeCreateKinds},
+            {"DataCurrency", app::test::kChargeCurrencies},
+        });
     }
 
     FunctionButtonPanel* ShowBar() {
@@ -46,28 +74,25 @@ protected:
         Step();
         return bar;
     }
-    bool Active(std::string_view panel) {
-        UIPanelBase* p = manager->GetSubPanel(panel, true);
-        return p != nullptr;
-    }
+    bool Active(std::string_view panel) { return manager->GetSubPanel(panel, true) != nullptr; }
     std::string Music() {
         Step();
         return SoundManager::Instance()->_curMusicKey;
     }
-    // How often the yard was asked to build its scene (its place logs until the yard arrives).
-    int YardLoads() const {
+    // The yard's objects still standing.
+    int YardObjects() const {
         int n = 0;
-        for (const auto& line : log.lines())
-            n +=
-                line.level == LogLevel::Info && line.text.find("YardManager::LoadScene") != std::string::npos;
+        for (const auto& child : yardRoot->children()) n += child->IsDestroyed() ? 0 : 1;
         return n;
     }
     void Press(void (FunctionButtonPanel::*tab)()) {
         (bar->*tab)();
         Step();
     }
+    static ChargeManager& Charges() { return *ChargeManager::Instance(); }
 
     FunctionButtonPanel* bar{nullptr};
+    int sceneBuilds{0};
 };
 
 TEST_F(FunctionButtonPanelTest, AFreshInstallOpensTheAccountBookWithItsTourOverTheYardBuiltBehind) {
@@ -77,7 +102,8 @@ TEST_F(FunctionButtonPanelTest, AFreshInstallOpensTheAccountBookWithItsTourOverT
     EXPECT_EQ(bar->selectedIndex, Tab::Charge);
     EXPECT_TRUE(Active("ChargeMainPanel"));
     EXPECT_TRUE(Active("TutorialAccountPanel"));
-    EXPECT_EQ(YardLoads(), 1);
+    EXPECT_EQ(sceneBuilds, 1) << "the yard is built behind";
+    EXPECT_EQ(YardObjects(), 0) << "and cleared again by the account tab";
     EXPECT_EQ(Music(), SoundManager::GetBGMKey("BGM_Normal"));
     EXPECT_FLOAT_EQ(bar->buttons[0]->rectTransform().localScale().x, 1.15f);
     EXPECT_FLOAT_EQ(bar->buttons[1]->rectTransform().localScale().x, 1.0f);
@@ -92,12 +118,14 @@ TEST_F(FunctionButtonPanelTest, WithTheAccountTourDoneTheYardComesFirst) {
     EXPECT_EQ(bar->selectedIndex, Tab::Yard);
     EXPECT_FALSE(Active("ChargeMainPanel"));
     EXPECT_FALSE(Active("TutorialAccountPanel"));
-    EXPECT_EQ(YardLoads(), 1);
+    EXPECT_TRUE(Active("TutorialYardPanel")) << "the yard's own tour, not done yet";
+    EXPECT_EQ(sceneBuilds, 1);
+    EXPECT_GT(YardObjects(), 0);
     EXPECT_EQ(Music(), SoundManager::GetBGMKey("BGM_Yard"));
 }
 
 TEST_F(FunctionButtonPanelTest, ThePressedButtonsRunTheirTabs) {
-    TutorialManager::TutorialComplete(TutorialType::Account);
+    TutorialManager::SkipTutorials();
     ShowBar();
     struct Case {
         const char* button;
@@ -114,7 +142,7 @@ TEST_F(FunctionButtonPanelTest, ThePressedButtonsRunTheirTabs) {
 }
 
 TEST_F(FunctionButtonPanelTest, PressingTheSelectedTabAgainOnlyAsksForItsMusic) {
-    TutorialManager::TutorialComplete(TutorialType::Account);
+    TutorialManager::SkipTutorials();
     ShowBar();
     struct Case {
         void (FunctionButtonPanel::*tab)();
@@ -159,34 +187,48 @@ TEST_F(FunctionButtonPanelTest, TheAccountTabReopensItsKeptScreenAndClearsTheEnt
     EXPECT_FALSE(Active("TutorialAccountPanel")) << "the tour is done";
 }
 
-TEST_F(FunctionButtonPanelTest, TheYardTabClosesWhatIsOverItAndReloadsOnlyWhenComingBack) {
-    TutorialManager::TutorialComplete(TutorialType::Account);
+TEST_F(FunctionButtonPanelTest, TheYardTabClosesWhatIsOverItAndRebuildsOnlyWhenComingBack) {
+    TutorialManager::SkipTutorials();
     ShowBar();
-    ASSERT_EQ(YardLoads(), 1);
+    ASSERT_EQ(sceneBuilds, 1);
+    ASSERT_GT(YardObjects(), 0);
     struct Case {
         const char* name;
         std::function<void()> before;
-        int loads;  // further scene builds by the yard tab
+        int builds;  // further scene builds by the yard tab
     } cases[] = {
         {"pressed again", [] {}, 0},
-        {"after the store", [this] { bar->StoreShow(0, 0); }, 1},
-        {"back from another tab", [this] { Press(&FunctionButtonPanel::BookClick); }, 1},
+        {"after the store, which leaves the yard standing",
+         [this] {
+             bar->StoreShow(0, 0);
+             EXPECT_GT(YardObjects(), 0);
+         },
+         1},
+        {"back from another tab, which cleared the yard",
+         [this] {
+             Press(&FunctionButtonPanel::BookClick);
+             EXPECT_EQ(YardObjects(), 0);
+             EXPECT_EQ(Music(), SoundManager::GetBGMKey("BGM_Normal"));
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.before();
         auto* over = UIManager::ShowPanel<OverPanel>();
-        int loads = YardLoads();
+        int builds = sceneBuilds;
         Press(&FunctionButtonPanel::YardClick);
+        for (int i = 0; i < 120 && Yard().IsLoadingScene(); ++i) Step();
         EXPECT_FALSE(over->node()->activeInHierarchy());
-        EXPECT_EQ(YardLoads() - loads, c.loads);
+        EXPECT_EQ(sceneBuilds - builds, c.builds);
+        EXPECT_GT(YardObjects(), 0);
         EXPECT_EQ(bar->selectedIndex, Tab::Yard);
         EXPECT_EQ(Music(), SoundManager::GetBGMKey("BGM_Yard"));
     }
 }
 
 TEST_F(FunctionButtonPanelTest, TheStoreOpensOverAnyTabWithoutClosingIt) {
-    TutorialManager::TutorialComplete(TutorialType::Account);
+    TutorialManager::SkipTutorials();
     ShowBar();
     Press(&FunctionButtonPanel::BookClick);
     auto* over = UIManager::ShowPanel<OverPanel>();
@@ -200,8 +242,65 @@ TEST_F(FunctionButtonPanelTest, TheStoreOpensOverAnyTabWithoutClosingIt) {
     EXPECT_FALSE(over->node()->activeInHierarchy());
 }
 
+// The screens still to come are shown by class name: nothing (and no error) until their class and
+// template are in the build, then each as its tab says.
+TEST_F(FunctionButtonPanelTest, TheScreensStillToComeShowByNameOnceTheyAreInTheBuild) {
+    TutorialManager::SkipTutorials();
+    ShowBar();
+    struct Case {
+        const char* className;
+        void (FunctionButtonPanel::*tab)();  // null: the store over the tab
+        int selected;
+        bool kept;  // re-opened without its Init on the next visit
+    } cases[] = {
+        {"YardPanel", &FunctionButtonPanel::YardClick, Tab::Yard, true},
+        {"LotteryPanel", &FunctionButtonPanel::ToyClick, Tab::Toy, false},
+        {"SettingsPanel", &FunctionButtonPanel::SettingClick, Tab::Setting, true},
+        {"StorePanel", nullptr, Tab::Store, false},
+    };
+    // Arrives at the screen from another tab; the screen shown, if any.
+    auto visit = [this](const Case& c) -> UIPanelBase* {
+        if (!c.tab) return bar->StoreShow(1, 402);
+        Press(&FunctionButtonPanel::ChargeClick);
+        Press(c.tab);
+        return manager->GetSubPanel(c.className, true);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.className);
+        std::shared_ptr<Component> registered = ComponentRegistry::Create(c.className);
+        if (registered && !dynamic_cast<LaterScreen*>(registered.get())) continue;  // landed: its own tests
+        log.Clear();
+        EXPECT_EQ(visit(c), nullptr);
+        EXPECT_EQ(bar->selectedIndex, c.selected);
+        EXPECT_FALSE(log.Contains(LogLevel::Error, c.className));
+        EXPECT_TRUE(log.Contains(LogLevel::Info, std::string(c.className) + " is not built yet"));
+
+        // Its class alone is not enough: the template must be there too.
+        std::string name = c.className;
+        ComponentRegistry::Register(name, [name] { return std::make_shared<LaterScreen>(name); });
+        EXPECT_EQ(visit(c), nullptr);
+        EXPECT_FALSE(log.Contains(LogLevel::Error, c.className));
+
+        AddPrefab(c.className, std::string(R"({ "name": "S", "rect": { "stretch": true },
+            "components": [ { "type": ")") +
+                                   c.className + R"(", "fields": { "type": 1 } } ] })");
+        auto* screen = dynamic_cast<LaterScreen*>(visit(c));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->node()->activeInHierarchy());
+        EXPECT_EQ(bar->selectedIndex, c.selected);
+        EXPECT_EQ(screen->inits, 1);
+        EXPECT_EQ(visit(c), screen);
+        EXPECT_EQ(screen->inits, c.kept ? 1 : 2);
+        EXPECT_TRUE(screen->node()->activeInHierarchy());
+        if (c.selected == Tab::Store)
+            EXPECT_EQ(screen->shown, (std::vector<std::pair<int, int>>{{1, 402}, {1, 402}}));
+        else
+            EXPECT_TRUE(screen->shown.empty());
+    }
+}
+
 TEST_F(FunctionButtonPanelTest, JumpingToAPageOpensItsTabAndTheStorePageOpensTheSettings) {
-    TutorialManager::TutorialComplete(TutorialType::Account);
+    TutorialManager::SkipTutorials();
     ShowBar();
     struct Case {
         MainPage page;
