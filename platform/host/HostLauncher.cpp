@@ -47,9 +47,12 @@ int HostLauncher::Run(const HostOptions& options, const Setup& setup) {
     // The host comes first: it fixes the screen size the first scene is laid out for.
     std::unique_ptr<ScriptHost> host;
     if (options.headless) {
-        host = std::make_unique<HeadlessHost>(runtime, options.step);
+        Vec2 screen = options.width > 0
+                          ? Vec2{static_cast<float>(options.width), static_cast<float>(options.height)}
+                          : HeadlessHost::kDefaultScreen;
+        host = std::make_unique<HeadlessHost>(runtime, options.step, screen);
     } else {
-        host = WindowHostFactory::Open(runtime, options.windowTitle);
+        host = WindowHostFactory::Open(runtime, options.windowTitle, options.width, options.height);
         if (!host) return kFailed;
     }
     if (!setup(runtime, options)) {

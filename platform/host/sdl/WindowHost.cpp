@@ -22,9 +22,12 @@ constexpr double kLongestFrame = 0.25;
 // Every program that links this library (whole, as the build does) opens its windows with SDL.
 const bool kRegistered = [] {
     WindowHostFactory::Register(
-        [](Runtime& runtime, const std::string& title) -> std::unique_ptr<ScriptHost> {
+        [](Runtime& runtime, const std::string& title, int width, int height) -> std::unique_ptr<ScriptHost> {
             auto window = std::make_unique<WindowHost>(runtime);
-            if (!window->Open(title)) return nullptr;
+            bool sized = width > 0 && height > 0;
+            if (!window->Open(title, sized ? width : WindowHost::kDefaultWidth,
+                              sized ? height : WindowHost::kDefaultHeight))
+                return nullptr;
             return window;
         });
     return true;

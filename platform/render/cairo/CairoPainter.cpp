@@ -351,6 +351,13 @@ void CairoPainter::PushClipAlpha(const Texture2D& texture, Rect src, Rect dst, b
     m_list.Add(MaskCommand{std::move(p.surface), p.toSource, p.quad, inverted}, {});
 }
 
+void CairoPainter::PushClipOutside(Rect local) {
+    DeviceQuad q = Covered(local);
+    // What lies outside a rectangle can be anywhere the clip already allows.
+    m_clipBounds.push_back(m_clipBounds.back());
+    m_list.Add(ClipCommand{{q.begin(), q.end()}, true}, {});
+}
+
 void CairoPainter::PopClip() {
     if (m_clipBounds.size() <= 1) {
         Log::Warning("render: PopClip without a clip");
