@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ public:
     // `path`. Creates missing parent folders. On failure the old file is left as it was.
     static bool Write(const std::string& path, std::string_view bytes);
     static bool Write(const std::string& path, const std::vector<uint8_t>& bytes);
+    // The same, with the bytes handed over in pieces by `produce` as it makes them, so that a large
+    // file never sits whole in memory. `produce` gets a sink for each piece and returns false when
+    // it failed (or a piece was refused), which leaves the old file as it was.
+    using Sink = std::function<bool(std::string_view)>;
+    static bool Write(const std::string& path, const std::function<bool(const Sink&)>& produce);
 
     // The whole file; std::nullopt when it does not exist or cannot be read (a missing file is not
     // logged, a read error is).

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -85,25 +86,40 @@ std::string Shortest(T value) {
 }
 
 // Shortest digits, written out in full between 1e-5 and 1e15 and with an exponent outside,
-// so that ordinary amounts read as people write them ("100000", not "1e+05").
+// so that ordinary amounts read as people write them ("100000", not "1e+05"). Within that range
+// a float or a double takes at most a few dozen characters.
 template <class T>
-std::string ShortestFloat(T value) {
-    if (!std::isfinite(value)) return Shortest(value);
+std::string_view ShortestFloat(T value, char* buffer, size_t size) {
+    if (!std::isfinite(value)) {
+        auto r = std::to_chars(buffer, buffer + size, value);
+        return {buffer, static_cast<size_t>(r.ptr - buffer)};
+    }
     T magnitude = std::fabs(value);
     bool fixed = magnitude == 0 || (magnitude >= static_cast<T>(1e-5) && magnitude < static_cast<T>(1e15));
-    char buffer[400];
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, value,
+    auto r = std::to_chars(buffer, buffer + size, value,
                            fixed ? std::chars_format::fixed : std::chars_format::scientific);
-    return std::string(buffer, r.ptr);
+    return {buffer, static_cast<size_t>(r.ptr - buffer)};
 }
 
-std::optional<std::string> WithPoint(std::string text) {
-    if (text.find_first_of("in") != std::string::npos) return std::nullopt;  // inf, nan
-    if (text.find('.') != std::string::npos) return text;
-    size_t e = text.find('e');
-    if (e == std::string::npos) return text + ".0";
-    text.insert(e, ".0");
-    return text;
+template <class T>
+std::string ShortestFloat(T value) {
+    char buffer[NumberText::kJsonBuffer];
+    return std::string(ShortestFloat(value, buffer, sizeof buffer));
+}
+
+// The shortest text with a "." (or ".0" before the exponent), in `buffer`, which has room for two
+// more characters; empty for inf and nan.
+template <class T>
+std::string_view JsonFloat(T value, char* buffer) {
+    if (!std::isfinite(value)) return {};
+    std::string_view text = ShortestFloat(value, buffer, NumberText::kJsonBuffer - 2);
+    size_t e = 0;
+    for (; e < text.size() && text[e] != 'e'; ++e)
+        if (text[e] == '.') return text;
+    std::memmove(buffer + e + 2, buffer + e, text.size() - e);
+    buffer[e] = '.';
+    buffer[e + 1] = '0';
+    return {buffer, text.size() + 2};
 }
 
 }  // namespace
@@ -193,10 +209,22 @@ std::string NumberText::Format(float value) {
     return ShortestFloat(value);
 }
 std::optional<std::string> NumberText::FormatJson(double value) {
-    return WithPoint(ShortestFloat(value));
+    char buffer[kJsonBuffer];
+    std::string_view text = JsonFloat(value, buffer);
+    if (text.empty()) return std::nullopt;
+    return std::string(text);
 }
 std::optional<std::string> NumberText::FormatJson(float value) {
-    return WithPoint(ShortestFloat(value));
+    char buffer[kJsonBuffer];
+    std::string_view text = JsonFloat(value, buffer);
+    if (text.empty()) return std::nullopt;
+    return std::string(text);
+}
+std::string_view NumberText::FormatJsonInto(double value, char* buffer) {
+    return JsonFloat(value, buffer);
+}
+std::string_view NumberText::FormatJsonInto(float value, char* buffer) {
+    return JsonFloat(value, buffer);
 }
 
 std::optional<int64_t> NumberText::RoundToInt64(double value) {
