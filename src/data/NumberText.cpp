@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -107,11 +108,42 @@ std::string ShortestFloat(T value) {
     return std::string(ShortestFloat(value, buffer, sizeof buffer));
 }
 
+// A float that is a whole number of sixteenths, small enough that no shorter decimal lies within
+// half a step of it, is its exact decimal: the shortest text, written without the general search.
+// Most stored numbers are such (places, sizes, angles on whole or half units). `limit[k]`: the
+// bound below which k binary fraction digits leave no shorter text.
+std::string_view ExactFloat(float value, char* buffer) {
+    static constexpr float kLimit[] = {16777216.0f, 8388608.0f, 1048576.0f, 131072.0f, 16384.0f};
+    static constexpr uint32_t kFivePowers[] = {1, 5, 25, 125, 625};
+    if (value == 0) return {};
+    float magnitude = std::fabs(value);
+    for (int k = 0; k < 5; ++k) {
+        float scaled = magnitude * static_cast<float>(1 << k);  // exact: a power of two
+        if (magnitude >= kLimit[k] || scaled != std::floor(scaled)) continue;
+        auto units = static_cast<uint32_t>(scaled);
+        char* out = buffer;
+        if (value < 0) *out++ = '-';
+        out = std::to_chars(out, out + 16, units >> k).ptr;
+        *out++ = '.';
+        uint32_t fraction = (units & ((1u << k) - 1)) * kFivePowers[k];
+        if (k == 0) {
+            *out++ = '0';
+        } else {
+            for (int d = k - 1; d >= 0; --d, fraction /= 10) out[d] = static_cast<char>('0' + fraction % 10);
+            out += k;
+        }
+        return {buffer, static_cast<size_t>(out - buffer)};
+    }
+    return {};
+}
+
 // The shortest text with a "." (or ".0" before the exponent), in `buffer`, which has room for two
 // more characters; empty for inf and nan.
 template <class T>
 std::string_view JsonFloat(T value, char* buffer) {
     if (!std::isfinite(value)) return {};
+    if constexpr (std::is_same_v<T, float>)
+        if (std::string_view exact = ExactFloat(value, buffer); !exact.empty()) return exact;
     std::string_view text = ShortestFloat(value, buffer, NumberText::kJsonBuffer - 2);
     size_t e = 0;
     for (; e < text.size() && text[e] != 'e'; ++e)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -237,6 +238,26 @@ TEST(StoreJsonFloat, ShortestTextThatReadsBackToTheSameFloat) {
         float back = ReadOrFail<Amount>(text).value;
         EXPECT_EQ(std::memcmp(&back, &c.value, sizeof back), 0) << c.text << " read back as " << back;
     }
+}
+
+// Whole numbers of sixteenths take a shortcut to their text: it is the general shortest text, on
+// every side of the bounds where a shorter decimal would come within half a step.
+TEST(StoreJsonFloat, SixteenthsWriteTheirShortestText) {
+    auto shortest = [](float v) {
+        char buffer[64];
+        auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+        std::string text(buffer, r.ptr);
+        return text.find('.') == std::string::npos ? text + ".0" : text;
+    };
+    std::vector<float> values;
+    const float bounds[] = {16777216.0f, 8388608.0f, 1048576.0f, 131072.0f, 16384.0f};
+    for (int k = 0; k < 5; ++k)
+        for (int j = 1; j < 300; ++j)
+            for (float near : {bounds[k] - j / float(1 << k), bounds[k] + j / float(1 << k)})
+                values.insert(values.end(), {near, -near});
+    for (int i = 1; i < 200000; i += 7)
+        values.insert(values.end(), {i / 16.0f, -i / 4.0f, i * 3.0f, i / 10.0f});
+    for (float v : values) ASSERT_EQ(StoreJson::Write(Amount{v}), R"({"value":)" + shortest(v) + "}") << v;
 }
 
 TEST(StoreJsonFloat, NumbersBeyondTheFloatAreRefused) {
