@@ -149,9 +149,9 @@ private:
     bool Name() {
         SkipSpace();
         if (p >= t.size() || t[p] != '"') return Fail("expected a member name");
-        StoreDocument::Member member;
+        // Filled in place: a copy of it made from its just-written fields would stall the reads.
+        StoreDocument::Member& member = m_members.emplace_back();
         if (!String(member.nameUnescaped, member.nameOffset, member.nameLength)) return false;
-        m_members.push_back(member);
         SkipSpace();
         if (p >= t.size() || t[p] != ':') return Fail("expected ':'");
         ++p;
