@@ -23,17 +23,22 @@ std::optional<std::string> Share::SharePicture(const Texture2D& picture, std::st
     std::string path = Application::persistentDataPath() + "/" + std::string(kFolderName) + "/share-" +
                        FileStamp::Now() + "-" + std::to_string(++m_count) + ".png";
     if (!AtomicFile::Write(path, png)) return std::nullopt;
-    Record(message, path);
+    Record(message, path, "image/*");
     return path;
 }
 
 void Share::ShareText(std::string_view message) {
-    Record(message, "");
+    Record(message, "", "text/plain");
 }
 
-void Share::Record(std::string_view message, std::string path) {
-    Log::Info("Share: \"" + std::string(message) + "\"" + (path.empty() ? "" : " with " + path));
-    m_records.push_back({std::string(message), std::move(path)});
+void Share::ShareFile(std::string_view message, std::string path, std::string type) {
+    Record(message, std::move(path), std::move(type));
+}
+
+void Share::Record(std::string_view message, std::string path, std::string type) {
+    Log::Info("Share: \"" + std::string(message) + "\"" + (path.empty() ? "" : " with " + path) + " as " +
+              type);
+    m_records.push_back({std::string(message), std::move(path), std::move(type)});
 }
 
 }  // namespace platform

@@ -26,11 +26,13 @@ public:
     // when it could not be written.
     std::optional<std::string> SharePicture(const Texture2D& picture, std::string_view message);
     void ShareText(std::string_view message);
+    // A share of a file the caller wrote itself (an empty path for text alone).
+    void ShareFile(std::string_view message, std::string path, std::string type);
 
     const std::vector<ShareRecord>& records() const { return m_records; }
 
 private:
-    void Record(std::string_view message, std::string path);
+    void Record(std::string_view message, std::string path, std::string type);
 
     std::vector<ShareRecord> m_records;
     int m_count{0};

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// Hands a checked web address to the system (the browser).
+// Hands a checked web address or folder to the system (the browser, the file manager).
 class UrlLauncher {
 public:
     virtual ~UrlLauncher() = default;

@@ -1,6 +1,7 @@
 #include "platform/services/UrlOpener.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -40,12 +41,27 @@ bool UrlOpener::Open(std::string_view url) {
         Log::Warning("UrlOpener: refusing to open \"" + std::string(url.substr(0, 200)) + "\"");
         return false;
     }
-    m_opened.emplace_back(url);
+    return Launch(url);
+}
+
+bool UrlOpener::OpenFolder(std::string_view path) {
+    std::error_code error;
+    bool plain = std::none_of(path.begin(), path.end(), [](unsigned char c) { return c < ' ' || c == 0x7f; });
+    // Absolute, so the opener can never read it as one of its options.
+    if (!plain || path.empty() || path.front() != '/' || !std::filesystem::is_directory(path, error)) {
+        Log::Warning("UrlOpener: no folder to open at \"" + std::string(path.substr(0, 200)) + "\"");
+        return false;
+    }
+    return Launch(path);
+}
+
+bool UrlOpener::Launch(std::string_view target) {
+    m_opened.emplace_back(target);
     if (!m_launcher) {
-        Log::Info("UrlOpener: would open " + std::string(url.substr(0, url.find_first_of("?#"))));
+        Log::Info("UrlOpener: would open " + std::string(target.substr(0, target.find_first_of("?#"))));
         return true;
     }
-    return m_launcher->Launch(std::string(url));
+    return m_launcher->Launch(std::string(target));
 }
 
 }  // namespace platform

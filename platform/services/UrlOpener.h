@@ -11,8 +11,9 @@ namespace platform {
 
 class Runtime;
 
-// Opens web pages outside the application. Only well-formed http and https addresses go out;
-// each one is recorded. Headless runs record without launching anything.
+// Opens web pages, and folders in the desktop's file manager, outside the application. Only
+// well-formed http and https addresses and existing folders go out; each one is recorded.
+// Headless runs record without launching anything.
 class UrlOpener {
 public:
     static UrlOpener& Get();
@@ -21,6 +22,8 @@ public:
 
     // False (and a warning) for anything but an http(s) address, or when the launch failed.
     bool Open(std::string_view url);
+    // False (and a warning) for anything but an existing folder named by an absolute path.
+    bool OpenFolder(std::string_view path);
     const std::vector<std::string>& opened() const { return m_opened; }
 
     void SetLauncher(std::unique_ptr<UrlLauncher> launcher) { m_launcher = std::move(launcher); }
@@ -29,6 +32,8 @@ public:
     static bool IsOpenable(std::string_view url);
 
 private:
+    bool Launch(std::string_view target);
+
     std::unique_ptr<UrlLauncher> m_launcher;
     std::vector<std::string> m_opened;
 };

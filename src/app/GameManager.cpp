@@ -7,6 +7,7 @@
 #include "framework/UIManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/DebugConsole.h"
+#include "profile/ShareManager.h"
 
 using namespace platform;
 
@@ -25,6 +26,7 @@ void GameManager::Start() {
 void GameManager::InitManager() {
     UIManager::Instance()->Init();
     ChargeManager::Instance()->Init();
+    ShareManager::Instance()->Init();
     SoundManager::Instance()->Init();
 }
 

@@ -10,10 +10,14 @@
 #include "data/PinHash.h"
 #include "framework/ColorUtil.h"
 #include "framework/FLog.h"
+#include "framework/PasswordPanel.h"
 #include "framework/ResourcesManager.h"
 #include "framework/TimeUtil.h"
+#include "framework/UIManager.h"
 #include "framework/UIMessage.h"
+#include "journal/NoteCatalogPanel.h"
 #include "journal/RecordList.h"
+#include "journal/TemplateEditorPanel.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Bind.h"
 #include "platform/core/Clock.h"
@@ -255,11 +259,32 @@ void NotepadManager::RemoveCollectBook(int templateId) {
 void NotepadManager::SelectBook(const BookPtr& book) {
     if (!book) return;
     currentBook = book;
-    std::function<void()> open = platform::Bind(this, [this, book] { onOpenCatalog.Raise(book); });
-    if (book->IsPrivate())
-        onAskPassword.Raise(book, open);
-    else
-        open();
+    RunThroughPrivateGate(book, [book] {
+        if (auto* catalog = UIManager::ShowPanel<NoteCatalogPanel>()) catalog->UpdateNoteCatalog(book);
+    });
+}
+
+// --- the private gate ----------------------------------------------------------------------------
+
+void NotepadManager::RunThroughPrivateGate(const BookPtr& book, std::function<void()> action) {
+    if (!book || !book->IsPrivate()) {
+        if (action) action();
+        return;
+    }
+    PasswordPanel* prompt = UIManager::ShowPanel<PasswordPanel>();
+    if (!prompt) return;
+    prompt->Show(
+        "notepad_input_pwd",
+        [](const std::string& typed) { return IsInstantiated() && Instance()->MatchPassword(typed); },
+        platform::Bind(this, [this, action = std::move(action)] {
+            passwordInputted = true;
+            if (action) action();
+        }));
+}
+
+bool NotepadManager::DraftsOpen() {
+    GetCurrentDraftList();
+    return passwordInputted || !currentBook || !currentBook->IsPrivate();
 }
 
 // --- pages ---------------------------------------------------------------------------------------
@@ -277,6 +302,12 @@ void NotepadManager::SelectNote(const NotePtr& page) {
     currentNote = page;
     Clear();
     PushStack("init_exist");
+}
+
+void NotepadManager::EditNote(const NotePtr& page) {
+    if (!page) return;
+    SelectNote(page);
+    if (auto* editor = UIManager::ShowPanel<TemplateEditorPanel>()) editor->LoadData(page, false, "", "");
 }
 
 bool NotepadManager::SaveNote(const NotePtr& page, const std::string& name,

@@ -69,10 +69,6 @@ public:
     platform::Signal<> onBooksChanged;
     // A notebook's cover changed: its open settings refresh.
     platform::Signal<BookPtr> onBookSettingChanged;
-    // A private notebook asks for the notebook PIN; the action runs once it is given.
-    platform::Signal<BookPtr, std::function<void()>> onAskPassword;
-    // A notebook was chosen and may be shown: its catalogue opens.
-    platform::Signal<BookPtr> onOpenCatalog;
     // The catalogue's editing list changed; empty closes the editing panel.
     platform::Signal<NoteList> onEditListChanged;
     // A photo was picked from the gallery: the photo editor shows it.
@@ -118,14 +114,28 @@ public:
     void ChangeCover(const BookPtr& book, int cover);
     void CollectBook(int templateId);
     void RemoveCollectBook(int templateId);
-    // Makes the notebook current; a private one opens only after the notebook PIN.
+    // Makes the notebook current and opens its catalogue; a private one opens only after the
+    // notebook PIN, and stays current when the PIN is not given.
     void SelectBook(const BookPtr& book);
+    bool StoreHolds(const BookPtr& book) const;
+
+    // --- the private gate ------------------------------------------------------------------------
+    // The notebook PIN was given in this run. Only the draft box remembers it: every other way
+    // into a private notebook asks each time.
+    bool passwordInputted{false};
+    // The action runs at once for a notebook that is not private, else after the notebook PIN.
+    void RunThroughPrivateGate(const BookPtr& book, std::function<void()> action);
+    // The current notebook's drafts may be listed: it is not private, or the PIN was given in this
+    // run. With no current notebook the store's first becomes current, as for its draft list.
+    bool DraftsOpen();
 
     // --- pages -----------------------------------------------------------------------------------
     // A new empty page, current, with an empty history; it joins the notebook when it is saved.
     NotePtr CreateNote();
     // A stored page or draft becomes current; its history starts with "init_exist".
     void SelectNote(const NotePtr& page);
+    // SelectNote, then the page editor shows the page as stored (not as a template).
+    void EditNote(const NotePtr& page);
     // Names and stamps the page, lists it in the current notebook, writes the store and then the
     // thumbnail. The thumbnail name is made unique in the store on the first save and kept after.
     // False (logged, nothing written) when there is no current notebook in the store.
@@ -246,7 +256,6 @@ private:
     // Makes `store` the store: the current notebook is looked up by id in it, and the current page,
     // the selection and the editing list, which belong to the store that is gone, are dropped.
     void UseStore(std::shared_ptr<UserBookDatas> store);
-    bool StoreHolds(const BookPtr& book) const;
     // A delete of an element: off the current page, then the snapshot that names it.
     template <class Record>
     void RemoveAndPush(void (UserNotepadData::*remove)(const std::shared_ptr<Record>&),

@@ -7,11 +7,11 @@
 #include "data/Lang.h"
 #include "data/TextureUtil.h"
 #include "framework/MessageBox.h"
+#include "framework/PageCapture.h"
 #include "framework/ResourcesManager.h"
 #include "framework/UIManager.h"
 #include "framework/UIMessage.h"
 #include "journal/NotepadManager.h"
-#include "journal/PageCapture.h"
 #include "journal/TemplateBgSelectPanel.h"
 #include "journal/TemplateImage.h"
 #include "journal/TemplateTags.h"
@@ -29,6 +29,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "profile/AchievementProgress.h"
+#include "profile/ShareManager.h"
 #include "profile/ZorvicStatisticsManager.h"
 
 using namespace platform;
@@ -778,10 +779,12 @@ void TemplateEditorPanel::Share() {
 
 Routine TemplateEditorPanel::CR_Share() {
     PrepareCapture();
-    co_await CreateFullScreenshot({}, [](TexturePtr texture) {
-        Log::Info("TemplateEditorPanel: sharing is not available yet (page captured " +
-                  std::to_string(texture ? texture->height() : 0) + " rows high)");
+    std::string message = ShareManager::Instance()->GetShareMessage(-1);
+    // Made before the wait: temporaries of a co_await's own expression are destroyed twice by g++ 12.
+    Routine capture = CreateFullScreenshot({}, [message](TexturePtr texture) {
+        if (ShareManager::IsInstantiated()) ShareManager::Instance()->ShareWithScreenShot(texture, message);
     });
+    co_await std::move(capture);
 }
 
 Routine TemplateEditorPanel::CreateFullScreenshot(std::string msg, std::function<void(TexturePtr)> callback) {
@@ -811,15 +814,8 @@ Routine TemplateEditorPanel::CreateFullScreenshot(std::string msg, std::function
         result = Texture2D::Create(source.width, fullHeight);
         for (const auto& part : PageCapture::Segments(source, fullHeight)) {
             SetPageOffset(static_cast<float>(part.scrolled) / pixelsPerUnit);
-            TexturePtr read = ScreenRenderer::current().ReadPixels(part.source);
-            if (read) {
-                for (int row = 0; row < read->height(); ++row)
-                    for (int x = 0; x < read->width(); ++x) {
-                        Color32 c = read->GetPixel32(x, row);
-                        c.a = 255;
-                        result->SetPixel32(x, part.destinationRow + row, c);
-                    }
-            }
+            if (TexturePtr read = ScreenRenderer::current().ReadPixels(part.source))
+                PageCapture::Paste(*result, *read, part.destinationRow);
             co_await EndOfFrame{};
         }
         result->Apply();

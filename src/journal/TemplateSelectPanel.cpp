@@ -72,6 +72,13 @@ std::vector<std::shared_ptr<DataNote>> TemplateSelectPanel::TemplatesOf(const st
 }
 
 void TemplateSelectPanel::UpdateTemplate(const std::string& kind) {
+    NotepadManager* notes = NotepadManager::Instance();
+    // A private notebook's drafts wait for its PIN; until then the tab shown stays.
+    if (kind == KindItem::DRAFT && !notes->DraftsOpen()) {
+        notes->RunThroughPrivateGate(NotepadManager::currentBook,
+                                     Bind(this, [this] { UpdateTemplate(KindItem::DRAFT); }));
+        return;
+    }
     m_kind = kind;
     bool firstListing = !kindList.has_value();
     if (firstListing) kindList.emplace();

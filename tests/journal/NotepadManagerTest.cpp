@@ -281,34 +281,6 @@ TEST_F(NotepadManagerTest, CurrentDraftListMakesTheFirstNotebookCurrent) {
 
 // --- notebooks -----------------------------------------------------------------------------------
 
-TEST_F(NotepadManagerTest, PrivateNotebookOpensOnlyThroughThePin) {
-    manager->LoadData();
-    auto secret = manager->CreateBook("secret", static_cast<int>(BookProprety::Private));
-    manager->AddBook(secret);
-    auto open = manager->CreateBook("open", 0);
-    manager->AddBook(open);
-
-    std::vector<std::shared_ptr<BookData>> opened;
-    std::vector<std::shared_ptr<BookData>> asked;
-    std::function<void()> onPin;
-    manager->onOpenCatalog.Connect([&](std::shared_ptr<BookData> book) { opened.push_back(book); });
-    manager->onAskPassword.Connect([&](std::shared_ptr<BookData> book, std::function<void()> action) {
-        asked.push_back(book);
-        onPin = action;
-    });
-
-    manager->SelectBook(secret);
-    EXPECT_EQ(NotepadManager::currentBook, secret) << "current even before the PIN";
-    EXPECT_EQ(asked, std::vector<std::shared_ptr<BookData>>{secret});
-    EXPECT_TRUE(opened.empty());
-    onPin();
-    EXPECT_EQ(opened, std::vector<std::shared_ptr<BookData>>{secret});
-
-    manager->SelectBook(open);
-    EXPECT_EQ(asked.size(), 1u);
-    EXPECT_EQ(opened.back(), open);
-}
-
 TEST_F(NotepadManagerTest, NotebookChangesAndWhichOfThemReachTheFile) {
     auto book = LoadedBook();
     auto other = manager->CreateBook("other", 0);

@@ -17,8 +17,7 @@
 #include "platform/core/Node.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/ui/Text.h"
-#include "profile/ManualHostedAnalytics.h"
-#include "profile/RecordingPlatformAnalytics.h"
+#include "profile/RecordedAnalytics.h"
 #include "profile/UserInfoManager.h"
 #include "profile/ZorvicStatisticsManager.h"
 #include "support/PanelFixture.h"
@@ -60,11 +59,7 @@ protected:
             {"DataNoteBg", R"([{"id": 1, "image": "NoteBgN_1"}, {"id": 2, "image": "NoteBgSR_2"}])"},
         })));
         Lang::SetLangCode("zh");
-        analytics->completeAtOnce = true;
-        ZorvicStatisticsManager::SetInstance(std::make_unique<ZorvicStatisticsManager>(
-            std::make_unique<app::test::RecordingPlatformAnalytics>(analytics),
-            std::make_shared<app::test::ManualHostedAnalytics>()));
-        ZorvicStatisticsManager::Instance().Init();
+        analytics = app::test::RecordAnalytics();
         ASSERT_TRUE(platform::AtomicFile::Write(GameConfig::UserInfoPath(), kPickerProfile));
         UserInfoManager::Instance()->LoadData();
         notes = NotepadManager::Instance();
@@ -99,8 +94,7 @@ protected:
     void WaitChoice() { Step(40); }
 
     NotepadManager* notes{nullptr};
-    std::shared_ptr<app::test::RecordingPlatformAnalytics::State> analytics{
-        std::make_shared<app::test::RecordingPlatformAnalytics::State>()};
+    std::shared_ptr<app::test::RecordingPlatformAnalytics::State> analytics{};
 };
 
 }  // namespace journal_test

@@ -42,7 +42,19 @@ TEST_F(ShareTest, PicturesAreWrittenAsPngAndEveryShareIsRecorded) {
     EXPECT_EQ(records[1].path, *second);
     EXPECT_EQ(records[2].message, "text only");
     EXPECT_EQ(records[2].path, "");
+    EXPECT_EQ(records[0].type, "image/*");
+    EXPECT_EQ(records[2].type, "text/plain");
     EXPECT_TRUE(log.Contains(LogLevel::Info, "text only"));
+}
+
+TEST_F(ShareTest, FileTheCallerWroteIsRecordedWithItsType) {
+    Share::Get().ShareFile("看这页", dir.File("shareImage.png"), "image/*");
+    ASSERT_EQ(Share::Get().records().size(), 1u);
+    const ShareRecord& record = Share::Get().records()[0];
+    EXPECT_EQ(record.message, "看这页");
+    EXPECT_EQ(record.path, dir.File("shareImage.png"));
+    EXPECT_EQ(record.type, "image/*");
+    EXPECT_TRUE(dir.List().empty()) << "nothing written on the caller's behalf";
 }
 
 TEST_F(ShareTest, EmptyPictureIsNotShared) {

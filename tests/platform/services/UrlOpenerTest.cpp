@@ -60,6 +60,29 @@ TEST(UrlOpenerTest, RecordsWhatItOpensAndLaunchesOnlyThat) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "file:///etc/passwd"));
 }
 
+TEST(UrlOpenerTest, OpensOnlyExistingFoldersByAbsolutePath) {
+    Runtime runtime;
+    RecordingLog log;
+    test::TempFolder dir;
+    dir.Put("file.png", "x");
+    auto& opener = UrlOpener::Get();
+    std::vector<std::string> launched;
+    opener.SetLauncher(std::make_unique<CountingLauncher>(launched));
+    const std::pair<std::string, bool> cases[] = {
+        {dir.path(), true},
+        {dir.File("file.png"), false},  // a file, not a folder
+        {dir.File("missing"), false},
+        {"relative/folder", false},
+        {"--help", false},  // never an option of the opener
+        {dir.path() + "\n--help", false},
+        {"", false},
+    };
+    for (const auto& [path, opens] : cases) EXPECT_EQ(opener.OpenFolder(path), opens) << path;
+    EXPECT_EQ(launched, std::vector<std::string>{dir.path()});
+    EXPECT_EQ(opener.opened(), std::vector<std::string>{dir.path()});
+    EXPECT_EQ(log.Count(LogLevel::Warning), 6);
+}
+
 // A stand-in for xdg-open that writes down the arguments it got: shell syntax in the address must
 // arrive as plain text in exactly one argument.
 TEST(UrlOpenerTest, DesktopLauncherPassesTheAddressAsOneArgumentWithoutAShell) {

@@ -5,9 +5,11 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/RenderSurface.h"
+#include "platform/render/Texture2D.h"
 
-// Where on the drawn screen a page picture is read from. Rectangles come from the nodes' real
-// screen rectangles, so they hold on any screen shape and never reach past the screen.
+// Where on the drawn screen a picture taller than its window (a whole page, a share's content) is
+// read from, strip by strip. Rectangles come from the nodes' real screen rectangles, so they hold
+// on any screen shape and never reach past the screen.
 class PageCapture {
 public:
     // The largest texture side a capture may have; a taller page is captured smaller.
@@ -26,6 +28,9 @@ public:
     // The reads that fill a picture `fullHeight` rows high from a window `source` whose height is
     // one segment: top of the page first, the last one only as high as the rows still missing.
     static std::vector<Segment> Segments(platform::RectInt source, int fullHeight);
+    // The strip's pixels into `picture` from `destinationRow` up, opaque (the shared and stored
+    // pictures have no alpha).
+    static void Paste(platform::Texture2D& picture, const platform::Texture2D& strip, int destinationRow);
     // 1, or what brings `height` down to MAX_TEXTURE_SIZE.
     static float ScaleToFit(int height, int maxHeight = MAX_TEXTURE_SIZE);
 };

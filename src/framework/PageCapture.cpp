@@ -1,4 +1,4 @@
-#include "journal/PageCapture.h"
+#include "framework/PageCapture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +31,15 @@ std::vector<PageCapture::Segment> PageCapture::Segments(RectInt source, int full
         segments.push_back(segment);
     }
     return segments;
+}
+
+void PageCapture::Paste(platform::Texture2D& picture, const platform::Texture2D& strip, int destinationRow) {
+    for (int row = 0; row < strip.height(); ++row)
+        for (int x = 0; x < strip.width(); ++x) {
+            platform::Color32 c = strip.GetPixel32(x, row);
+            c.a = 255;
+            picture.SetPixel32(x, destinationRow + row, c);
+        }
 }
 
 float PageCapture::ScaleToFit(int height, int maxHeight) {
