@@ -6,9 +6,9 @@
 namespace platform {
 namespace {
 
-// No single picture larger than most of a phone screen; the budget before any surface is drawn.
+// No single picture larger than most of a phone screen; a budget of at least a phone screen.
 constexpr int64_t kMaxPicture = 1536 * 1536;
-constexpr int64_t kFirstBudget = 1080 * 1920;
+constexpr int64_t kLeastBudget = 1080 * 1920;
 constexpr size_t kMaxEntries = 512;
 // Misses between two sweeps for pictures of what no longer exists.
 constexpr int kSweepEvery = 64;
@@ -67,7 +67,7 @@ void PictureCache::DropBeyond(int64_t area, size_t entries) {
 
 std::optional<PictureCache::Picture> PictureCache::Find(Look look, int64_t wholeX, int64_t wholeY,
                                                         PixelBox bounds, uint64_t painter) {
-    int64_t budget = m_budget > 0 ? m_budget : kFirstBudget;
+    int64_t budget = std::max(m_budget, kLeastBudget);
     int64_t area = int64_t{bounds.x1 - bounds.x0} * (bounds.y1 - bounds.y0);
     if (bounds.empty() || area > std::min(kMaxPicture, budget)) return std::nullopt;
     bool owned = !look.owner.expired();

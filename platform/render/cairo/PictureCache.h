@@ -19,7 +19,8 @@ namespace platform {
 // same look, at the same fraction of a pixel) gets a picture of its own, drawn once before the
 // frame replays; later frames blit it, wherever whole pixels move it. Pictures are dropped, least
 // recently used first, beyond a budget of the pixels of the largest surface drawn (what a screen
-// shows), and soon after what they were drawn from goes away. Used on the drawing thread only.
+// shows; a phone screen at least), and soon after what they were drawn from goes away. Used on the
+// drawing thread only.
 class PictureCache {
 public:
     struct Picture {
