@@ -86,6 +86,8 @@ private:
     bool m_started{false};
     bool m_destroyed{false};
     bool m_pendingDestroy{false};
+    // Where the runtime keeps this component among the live ones, so leaving is not a search.
+    size_t m_liveSlot{static_cast<size_t>(-1)};
 };
 
 }  // namespace platform

@@ -129,15 +129,23 @@ void Runtime::Tick(double unscaledDelta) {
 }
 
 void Runtime::RegisterLive(Component* component) {
+    component->m_liveSlot = m_live.size();
     m_live.push_back(component->weak_from_this());
 }
 
 void Runtime::UnregisterLive(Component* component) {
-    for (auto& w : m_live) {
-        auto locked = w.lock();
-        if (locked.get() == component) {
-            w.reset();
-            break;
+    // The kept slot, unless it holds another component (one of an earlier runtime leaving).
+    size_t slot = component->m_liveSlot;
+    component->m_liveSlot = static_cast<size_t>(-1);
+    auto locked = slot < m_live.size() ? m_live[slot].lock() : nullptr;
+    if (slot < m_live.size() && (!locked || locked.get() == component)) {
+        m_live[slot].reset();
+    } else {
+        for (auto& w : m_live) {
+            if (w.lock().get() == component) {
+                w.reset();
+                break;
+            }
         }
     }
     // By index: ending a routine may start a service that watches too.
@@ -157,7 +165,15 @@ void Runtime::RemoveComponentWatcher(ComponentWatcher& watcher) {
 }
 
 void Runtime::RunUpdates() {
-    std::erase_if(m_live, [](auto& w) { return w.expired(); });
+    size_t kept = 0;
+    for (auto& w : m_live) {
+        auto c = w.lock();
+        if (!c) continue;
+        c->m_liveSlot = kept;
+        if (&m_live[kept] != &w) m_live[kept] = std::move(w);
+        ++kept;
+    }
+    m_live.resize(kept);
     std::vector<std::shared_ptr<Component>> snapshot;
     snapshot.reserve(m_live.size());
     for (auto& w : m_live)

@@ -1,5 +1,8 @@
 #include "platform/ui/CanvasRenderer.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/core/Node.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Painter.h"
@@ -7,11 +10,38 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Text.h"
 
 namespace platform {
 namespace {
+
+// The bounding box of `local` mapped by `m`.
+Rect Bounds(const Affine2D& m, Rect local) {
+    Vec2 corners[4] = {m.Apply({local.x, local.y}), m.Apply({local.x, local.yMax()}),
+                       m.Apply({local.xMax(), local.yMax()}), m.Apply({local.xMax(), local.y})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (Vec2 p : corners) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return Rect::MinMax(lo, hi);
+}
+
+bool Overlaps(Rect a, Rect b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
+// Images and texts paint inside their rectangle, so one that a mask hides whole is left out: a
+// long list in a scroll view costs the rows in sight. Other graphics (strokes, skeletons) may
+// paint anywhere and are always drawn.
+bool PaintsInsideItsRect(const Graphic& graphic) {
+    return dynamic_cast<const Image*>(&graphic) || dynamic_cast<const Text*>(&graphic) ||
+           dynamic_cast<const RawImage*>(&graphic);
+}
 
 class Walk {
 public:
@@ -37,21 +67,33 @@ public:
 
         Mask* mask = node.GetComponent<Mask>();
         if (mask && !mask->enabled()) mask = nullptr;
+        Rect rect = node.rectTransform().rect();
         if (m_alpha > 0 && (!mask || mask->showMaskGraphic())) {
+            bool inSight = !m_visible || Overlaps(*m_visible, Bounds(world, rect));
             bool transformSet = false;
             for (auto& component : node.components()) {
                 auto* graphic = dynamic_cast<Graphic*>(component.get());
                 if (!graphic || !graphic->enabled() || graphic->IsDestroyed()) continue;
+                if (!inSight && PaintsInsideItsRect(*graphic)) continue;
                 if (!transformSet) m_painter.SetTransform(world);
                 transformSet = true;
                 graphic->Draw(m_painter);
             }
         }
+        std::optional<Rect> savedVisible = m_visible;
         if (mask) {
             m_painter.SetTransform(world);
             mask->PushClip(m_painter);
+            Rect clip = Bounds(world, rect);
+            if (m_visible) {
+                Vec2 lo{std::max(clip.x, m_visible->x), std::max(clip.y, m_visible->y)};
+                Vec2 hi{std::min(clip.xMax(), m_visible->xMax()), std::min(clip.yMax(), m_visible->yMax())};
+                clip = Rect::MinMax(lo, {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
+            }
+            m_visible = clip;
         }
         for (auto& child : node.children()) Draw(*child, world);
+        m_visible = savedVisible;
         if (mask) m_painter.PopClip();
 
         if (pushedOpacity) m_painter.PopOpacity();
@@ -61,6 +103,8 @@ public:
 
 private:
     Painter& m_painter;
+    // What the masks above leave in sight, in the walk's space; unbounded without one.
+    std::optional<Rect> m_visible;
     float m_alpha{1};
     float m_painterAlpha{1};
 };

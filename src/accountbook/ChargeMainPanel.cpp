@@ -4,9 +4,14 @@
 #include <string>
 
 #include "accountbook/AccountDatePanel.h"
+#include "accountbook/AccountSelectPanel.h"
+#include "accountbook/ChargeBillPanel.h"
 #include "accountbook/ChargeManager.h"
+#include "accountbook/CurrencySelectPanel.h"
+#include "accountbook/KindManagePanel.h"
 #include "accountbook/MainPanelKindPage.h"
 #include "accountbook/NumberPanel.h"
+#include "accountbook/WalletSelectPanel.h"
 #include "framework/ResourcesManager.h"
 #include "framework/ScrollViewCenter.h"
 #include "framework/UIManager.h"
@@ -84,7 +89,7 @@ void ChargeMainPanel::UpdateProperty() {
 }
 
 void ChargeMainPanel::OnUIPanelClose(UIPanelBase* panelBase) {
-    if (panelBase && panelBase->TypeName() == "KindManagePanel") ExpenseButton();
+    if (dynamic_cast<KindManagePanel*>(panelBase)) ExpenseButton();
 }
 
 void ChargeMainPanel::ExpenseButton() {
@@ -147,16 +152,12 @@ void ChargeMainPanel::UpdateSymbol() {
     if (NumberPanel* keypad = m_numberPanel.get()) keypad->UpdateCureency();
 }
 
-void ChargeMainPanel::ShowByName(const char* className) {
-    UIManager::Instance()->ShowSubPanel(className);
-}
-
 void ChargeMainPanel::OpenAccountBook() {
-    ShowByName("AccountSelectPanel");
+    UIManager::ShowPanel<AccountSelectPanel>();
 }
 
 void ChargeMainPanel::ShowCurrencyPanel() {
-    ShowByName("CurrencySelectPanel");
+    UIManager::ShowPanel<CurrencySelectPanel>();
 }
 
 void ChargeMainPanel::OpenDatePanel() {
@@ -164,13 +165,13 @@ void ChargeMainPanel::OpenDatePanel() {
 }
 
 void ChargeMainPanel::OpenBill() {
-    ChargeManager::Instance()->RunThroughPrivateGate([] { ShowByName("ChargeBillPanel"); });
+    ChargeManager::Instance()->RunThroughPrivateGate([] { UIManager::ShowPanel<ChargeBillPanel>(); });
 }
 
 void ChargeMainPanel::OpenKindManagePanel() {
-    ChargeManager::Instance()->RunThroughPrivateGate([] { ShowByName("KindManagePanel"); });
+    ChargeManager::Instance()->RunThroughPrivateGate([] { UIManager::ShowPanel<KindManagePanel>(); });
 }
 
 void ChargeMainPanel::ShowWalletPanel() {
-    ChargeManager::Instance()->RunThroughPrivateGate([] { ShowByName("WalletSelectPanel"); });
+    ChargeManager::Instance()->RunThroughPrivateGate([] { UIManager::ShowPanel<WalletSelectPanel>(); });
 }

@@ -75,8 +75,6 @@ protected:
 
 private:
     void ShowBookName();
-    // The screens of the other account-book features, opened by class name.
-    static void ShowByName(const char* className);
 
     platform::SignalToken m_selectBookToken{};
     platform::SignalToken m_panelCloseToken{};

@@ -34,13 +34,6 @@ namespace {
 
 constexpr int kDefaultCover = 1;
 
-bool SameMonth(const DateTime& a, const DateTime& b) {
-    return a.Year() == b.Year() && a.Month() == b.Month();
-}
-bool SameDay(const DateTime& a, const DateTime& b) {
-    return SameMonth(a, b) && a.Day() == b.Day();
-}
-
 // In list order, each amount widened before it is added.
 template <class Record, class Amount>
 double Sum(const std::vector<std::shared_ptr<Record>>& records, Amount amount) {
@@ -190,6 +183,10 @@ std::shared_ptr<AccountBookData> ChargeManager::CurrentAccountBook() {
     return nullptr;
 }
 
+int ChargeManager::CurrentAccountBookID() {
+    return userChargeData ? userChargeData->AccountBookID : 0;
+}
+
 void ChargeManager::SelectAccountBook(int id) {
     if (!userChargeData) return;
     userChargeData->SetAccount(id);
@@ -208,26 +205,55 @@ void ChargeManager::UpdateAccountBook(int id, const std::string& name, int iconI
 }
 
 void ChargeManager::DeleteAccountBook(const std::shared_ptr<AccountBookData>& data) {
-    if (!userChargeData) return;
+    if (!userChargeData || !data) return;
+    if (data->id == 0) {
+        Log::Warning("ChargeManager: the default account book is never deleted");
+        return;
+    }
     userChargeData->DeleteAccountBook(data);
     if (!userChargeData->AccountBookDatas.empty())
         SelectAccountBook(userChargeData->AccountBookDatas.front()->id);
 }
 
-void ChargeManager::RunThroughPrivateGate(std::function<void()> action) {
-    auto book = CurrentAccountBook();
-    if (PasswordInputted || !book || !book->IsPrivate()) {
-        if (action) action();
-        return;
-    }
+PasswordPanel* ChargeManager::AskPassword(std::function<void()> onCorrect) {
     PasswordPanel* prompt = UIManager::ShowPanel<PasswordPanel>();
-    if (!prompt) return;
+    if (!prompt) return nullptr;
     prompt->Show(
         "abook_input_pwd",
         [](const std::string& typed) { return IsInstantiated() && Instance()->MatchPassword(typed); },
-        [action = std::move(action)] {
-            PasswordInputted = true;
-            if (action) action();
+        std::move(onCorrect));
+    return prompt;
+}
+
+bool ChargeManager::GateIsClosed() {
+    auto book = CurrentAccountBook();
+    return !PasswordInputted && book && book->IsPrivate();
+}
+
+void ChargeManager::RunThroughPrivateGate(std::function<void()> action, std::function<void()> refused) {
+    if (!GateIsClosed()) {
+        if (action) action();
+        return;
+    }
+    auto passed = std::make_shared<bool>(false);
+    PasswordPanel* prompt = AskPassword([action = std::move(action), passed] {
+        *passed = true;
+        PasswordInputted = true;
+        if (action) action();
+    });
+    if (!prompt) {
+        if (refused) refused();
+        return;
+    }
+    if (!refused) return;
+    // The prompt runs its action before it closes, so a close that finds it not run is a refusal.
+    auto token = std::make_shared<platform::SignalToken>();
+    platform::Ref<PasswordPanel> shown(prompt);
+    *token = UIMessage::OnUIPanelClose.Connect(
+        this, [token, passed, shown, refused = std::move(refused)](UIPanelBase* closed) {
+            if (!closed || closed != shown.get()) return;
+            UIMessage::OnUIPanelClose.Disconnect(*token);
+            if (!*passed) refused();
         });
 }
 
@@ -237,9 +263,12 @@ std::vector<std::shared_ptr<ChargeItemData>> ChargeManager::BookCharges(int book
                                                                         bool sameDay) const {
     std::vector<std::shared_ptr<ChargeItemData>> found;
     if (!userChargeData) return found;
+    // The calendar span as ticks, so a store of many charges is read without a date conversion
+    // per charge.
+    DateTime from = sameDay ? time.Date() : DateTime::Make(time.Year(), time.Month(), 1);
+    DateTime to = sameDay ? from.StartOfNextDay() : from.AddMonths(1);
     for (const auto& charge : userChargeData->ChargeDatas)
-        if (charge->bookID == bookID &&
-            (sameDay ? SameDay(charge->date, time) : SameMonth(charge->date, time)))
+        if (charge->bookID == bookID && charge->date.ticks >= from.ticks && charge->date.ticks < to.ticks)
             found.push_back(charge);
     return found;
 }
@@ -390,6 +419,16 @@ std::vector<std::shared_ptr<DataCurrency>> ChargeManager::GetCurrnecys() const {
 
 void ChargeManager::SetCurrency(int id) {
     if (userChargeData) userChargeData->SetCurrency(id);
+}
+
+std::string ChargeManager::CurrentSymbol() const {
+    auto currency = GetCurrentCurrency();
+    return currency ? currency->symbol : std::string{};
+}
+
+std::string ChargeManager::SymbolOf(int currencyId) {
+    auto currency = GetCurencyData(currencyId);
+    return currency ? currency->symbol : std::string{};
 }
 
 // --- the account-book PIN ----------------------------------------------------------------------

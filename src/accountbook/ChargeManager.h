@@ -13,6 +13,8 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Signal.h"
 
+class PasswordPanel;
+
 // The account book's manager: the loaded store, the entry being typed on the entry screen, the
 // direction the kind screens show, the run's private-book unlock, and every query and change the
 // account-book screens make.
@@ -50,13 +52,21 @@ public:
 
     // --- account books ---------------------------------------------------------------------------
     static std::shared_ptr<AccountBookData> CurrentAccountBook();
+    // `AccountBookID` of the store; 0 before it is loaded.
+    static int CurrentAccountBookID();
     void SelectAccountBook(int id);
     void AddAccountBook(const std::string& name, int iconID, int property);
     void UpdateAccountBook(int id, const std::string& name, int iconID, int property);
     void DeleteAccountBook(const std::shared_ptr<AccountBookData>& data);
     // Runs `action` at once when the current book is not private or the PIN was given in this
     // run; otherwise after the PIN prompt succeeds, which unlocks private books for the run.
-    void RunThroughPrivateGate(std::function<void()> action);
+    // `refused` runs when the prompt closes without the right PIN (dismissed or wrong).
+    void RunThroughPrivateGate(std::function<void()> action, std::function<void()> refused = {});
+    // Whether an action on the current book would ask for the PIN first.
+    static bool GateIsClosed();
+    // The account-book PIN prompt; `onCorrect` runs after a right PIN and nothing is remembered.
+    // Null (logged) without the prompt's template.
+    PasswordPanel* AskPassword(std::function<void()> onCorrect);
 
     // --- charges and sums ------------------------------------------------------------------------
     std::vector<std::shared_ptr<ChargeItemData>> GetDayChargeData(int bookID, platform::DateTime time) const;
@@ -100,6 +110,10 @@ public:
     // Most recently chosen first; ids without a row are skipped.
     std::vector<std::shared_ptr<DataCurrency>> GetCurrnecys() const;
     void SetCurrency(int id);
+    // The symbols money is shown with: the current currency's, and a stored charge's own; "" for
+    // a currency the table lacks.
+    std::string CurrentSymbol() const;
+    static std::string SymbolOf(int currencyId);
 
     // --- the account-book PIN --------------------------------------------------------------------
     // The stored form; "" when no PIN is set.

@@ -1,9 +1,8 @@
 #include "accountbook/MainPanelKindItem.h"
 
 #include "accountbook/ChargeManager.h"
-#include "data/ConfigManager.h"
+#include "accountbook/KindIcon.h"
 #include "data/Lang.h"
-#include "framework/ResourcesManager.h"
 #include "framework/UIMessage.h"
 #include "platform/assets/FieldVisitor.h"
 #include "platform/core/Node.h"
@@ -34,15 +33,6 @@ void MainPanelKindItem::OnDestroy() {
     UIMessage::OnAddCharge.Disconnect(m_addChargeToken);
 }
 
-std::string MainPanelKindItem::IconName(const KindItemData& data) {
-    if (data.isSystem) {
-        auto row = ConfigManager::dataSystemKinds.Get(data.iconID);
-        return row ? row->icon : std::string{};
-    }
-    auto row = ConfigManager::dataCreateKinds.Get(data.iconID);
-    return row ? row->icon : std::string{};
-}
-
 void MainPanelKindItem::Init(std::shared_ptr<KindItemData> data) {
     kindData = std::move(data);
     if (!kindData) return;
@@ -50,21 +40,12 @@ void MainPanelKindItem::Init(std::shared_ptr<KindItemData> data) {
     if (m_name) m_name->SetText(kindData->isSystem ? Lang::Tran(kindData->kindName) : kindData->kindName);
     node()->SetActive(true);
     ShowClick(false);
-    if (Image* icon = m_icon.get()) {
-        std::string name = IconName(*kindData);
-        SpritePtr sprite = name.empty() ? nullptr : ResourcesManager::GetChargeSprite(name);
-        icon->SetSprite(sprite);
-        icon->node()->SetActive(sprite != nullptr);
-        if (sprite) {
-            icon->SetNativeSize();
-            icon->rectTransform().SetLocalScale({ICON_SCALE, ICON_SCALE, ICON_SCALE});
-        }
-    }
+    KindIcon::Show(m_icon.get(), KindIcon::IconName(*kindData), ICON_SCALE);
 }
 
 void MainPanelKindItem::OnClick() {
     if (!kindData) return;
-    ChargeManager::Instance()->SetKind(kindData->kindName, IconName(*kindData), kindData->isSystem);
+    ChargeManager::Instance()->SetKind(kindData->kindName, KindIcon::IconName(*kindData), kindData->isSystem);
     ShowClick(true);
 }
 

@@ -32,8 +32,6 @@ public:
     void Init(std::shared_ptr<KindItemData> data);
     void OnClick();
     void ShowClick(bool flag);
-    // The sprite name of the kind's icon: the `icon` of its configuration row, "" without a row.
-    static std::string IconName(const KindItemData& data);
 
     void VisitFields(platform::FieldVisitor& v) override;
 

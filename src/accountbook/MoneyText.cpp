@@ -36,3 +36,18 @@ std::string MoneyText::TrimFraction(std::string text) {
     if (text == "-0") text = "0";
     return text;
 }
+
+std::string MoneyText::Plain(const std::string& symbol, double value) {
+    return symbol + Format(value);
+}
+
+std::string MoneyText::Signed(const std::string& symbol, double value) {
+    // The sign follows what is shown: an amount that rounds to 0 gets none.
+    std::string magnitude = Format(std::fabs(value));
+    return (value < 0 && magnitude != "0" ? "-" : "") + symbol + magnitude;
+}
+
+std::string MoneyText::Row(const std::string& symbol, float expense, float income) {
+    if (expense > 0) return "-" + symbol + " " + Format(expense);
+    return "+ " + symbol + " " + Format(income);
+}

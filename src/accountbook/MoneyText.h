@@ -17,4 +17,12 @@ public:
 
     // "12.50" -> "12.5", "8.00" -> "8", "-0.00" -> "0"; texts without "." are left alone.
     static std::string TrimFraction(std::string text);
+
+    // The forms the bill and the wallets show money in, each with a currency's symbol.
+    // Plain: the symbol, then the value ("¥-40").
+    static std::string Plain(const std::string& symbol, double value);
+    // Signed: "-" before the symbol when the value shows below zero ("-¥20").
+    static std::string Signed(const std::string& symbol, double value);
+    // A charge's row: "-¥ 30" for an expense, "+ ¥ 10" for an income.
+    static std::string Row(const std::string& symbol, float expense, float income);
 };

@@ -64,8 +64,7 @@ void NumberPanel::Init() {
 }
 
 void NumberPanel::UpdateCureency() {
-    auto currency = ChargeManager::Instance()->GetCurrentCurrency();
-    if (symbolText) symbolText->SetText(currency ? currency->symbol : "");
+    if (symbolText) symbolText->SetText(ChargeManager::Instance()->CurrentSymbol());
 }
 
 void NumberPanel::OnChargeDateChange() {

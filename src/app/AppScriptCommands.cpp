@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "data/Lang.h"
 #include "framework/UIManager.h"
+#include "platform/core/Random.h"
 #include "platform/host/ScriptCommands.h"
 #include "platform/host/ScriptContext.h"
 #include "platform/host/ScriptLine.h"
@@ -30,5 +31,13 @@ const ScriptCommands::Registrar kLanguage{
                       GameManager::ReloadGame();
                       return ctx.Frame();
                   }}};
+
+// seed N: the random source starts again from N, as --seed starts it, so that the draws after it
+// (an outing's length, a gift box) are the same in every run.
+const ScriptCommands::Registrar kSeed{ScriptCommand{
+    "seed", {ScriptParam::Required("N", ScriptArgKind::Count)}, [](ScriptContext&, const ScriptLine& line) {
+        Random::InitState(static_cast<uint64_t>(line.Count(0)));
+        return true;
+    }}};
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/services/DebugConsole.h"
 #include "profile/ShareManager.h"
+#include "yard/YardManager.h"
 
 using namespace platform;
 
@@ -25,6 +26,7 @@ void GameManager::Start() {
 
 void GameManager::InitManager() {
     UIManager::Instance()->Init();
+    YardManager::Instance()->Init();
     ChargeManager::Instance()->Init();
     ShareManager::Instance()->Init();
     SoundManager::Instance()->Init();
@@ -32,5 +34,6 @@ void GameManager::InitManager() {
 
 void GameManager::ReloadGame() {
     UIManager::Instance()->Dispose();
+    YardManager::Instance()->Clean();
     Runtime::Current().scenes().LoadSceneAsync("Loading", LoadSceneMode::Single);
 }

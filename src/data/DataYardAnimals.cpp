@@ -14,15 +14,17 @@ namespace {
 [[maybe_unused]] const bool kUnlockCheckReset =
     platform::Runtime::AddReset([] { DataYardAnimals::isThingUnlock = nullptr; });
 
+// Each slot is read on its own, so one bad piece costs only its own slot.
 std::optional<float> RateAt(std::string_view rate, size_t index) {
-    auto rates = ConfigText::ParseFractionList(rate);
-    if (!rates) return std::nullopt;
-    if (index >= rates->size()) {
+    auto rates = ConfigText::Split(rate);
+    if (index >= rates.size()) {
         platform::Log::Error("ConfigManager: \"" + std::string(rate) + "\" has no chance at position " +
                              std::to_string(index));
         return std::nullopt;
     }
-    return (*rates)[index] * 100;
+    auto chance = ConfigText::ParseFraction(rates[index]);
+    if (!chance) return std::nullopt;
+    return *chance * 100;
 }
 
 }  // namespace
@@ -43,7 +45,7 @@ std::vector<DataYardAnimals::RowPtr> DataYardAnimals::GetAnimalsByTime(platform:
         for (size_t i = 0; i < times.size(); ++i) {
             if (!IsOutTime(now, times[i])) continue;
             auto rate = RateAt(animal->outRate, i);
-            if (!rate) break;
+            if (!rate) continue;
             if (IsSuccess(*rate)) {
                 animals.push_back(animal);
                 break;
@@ -53,9 +55,9 @@ std::vector<DataYardAnimals::RowPtr> DataYardAnimals::GetAnimalsByTime(platform:
     return animals;
 }
 
-int DataYardAnimals::GetDuration(const DataYardAnimal& data) {
+std::optional<int> DataYardAnimals::GetDuration(const DataYardAnimal& data) {
     auto range = ConfigText::ParseRange(data.duration);
-    if (!range) return 0;
+    if (!range) return std::nullopt;
     return static_cast<int>(std::floor(platform::Random::Range(range->first, range->second)));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,12 +22,13 @@ public:
     bool CheckPreUnlock(int id) const;
     // The animals that go out at this minute, in table order: at each of an animal's out times
     // that matches the hour and minute, its chance at the same position wins against a draw of
-    // 0-99; an animal is in the list at most once.
+    // 0-99; an animal is in the list at most once. A time or chance that does not read skips
+    // only its own slot (logged).
     std::vector<RowPtr> GetAnimalsByTime(platform::DateTime now) const;
 
     // Minutes of one outing: a draw between the two numbers of `duration`, both included,
-    // rounded down; 0 (logged) when the range does not parse.
-    static int GetDuration(const DataYardAnimal& data);
+    // rounded down; nothing (logged) when the range does not parse.
+    static std::optional<int> GetDuration(const DataYardAnimal& data);
     static std::vector<std::string> GetOutTimes(const DataYardAnimal& data);
     // Whether the hour and minute of `now` are the two numbers of the "H:M" text.
     static bool IsOutTime(platform::DateTime now, std::string_view time);

@@ -31,6 +31,7 @@ namespace {
     ResourcesManager::prefabDictionary.clear();
     ResourcesManager::materialDictionary.clear();
     ResourcesManager::yardDictionary.clear();
+    ResourcesManager::loadedYardScene = 0;
 });
 
 template <class Map>
@@ -71,6 +72,7 @@ void ResourcesManager::Init() {
     prefabDictionary.clear();
     materialDictionary.clear();
     yardDictionary.clear();
+    loadedYardScene = 0;
     total = 100.0f;
 }
 
@@ -179,10 +181,12 @@ Routine ResourcesManager::CR_PreLoadAssets() {
 Routine ResourcesManager::LoadYardScene(int scene) {
     co_await LoadInto<NodeTemplate>(Catalogue().LoadLabelAsync("yard" + std::to_string(scene)),
                                     yardDictionary);
+    loadedYardScene = scene;
 }
 
 void ResourcesManager::ReleaseYard() {
     yardDictionary.clear();
+    loadedYardScene = 0;
     Catalogue().UnloadUnused();
 }
 

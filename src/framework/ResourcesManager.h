@@ -35,6 +35,8 @@ public:
     static inline Dictionary<platform::NodeTemplatePtr> prefabDictionary;
     static inline Dictionary<platform::MaterialPtr> materialDictionary;
     static inline Dictionary<platform::NodeTemplatePtr> yardDictionary;
+    // The scene whose yard objects yardDictionary holds; 0 for none.
+    static inline int loadedYardScene{0};
     Dictionary<platform::TextAssetPtr> configDictionary;
 
     int count{0};

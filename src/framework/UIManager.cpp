@@ -34,6 +34,13 @@ void Prune(std::vector<Ref<UIPanelBase>>& list) {
     std::erase_if(list, [](const Ref<UIPanelBase>& p) { return !p; });
 }
 
+// An award list with nothing in it shows no popup.
+bool HasAwards(const IAwardPopup::AwardList& list) {
+    bool any = std::any_of(list.begin(), list.end(), [](const auto& award) { return award != nullptr; });
+    if (!any) Log::Warning("奖励为空,请检查奖励");
+    return any;
+}
+
 }  // namespace
 
 void UIManager::Awake() {
@@ -173,6 +180,45 @@ MessageBox* UIManager::ShowMessage(MessageBoxStyle style, const std::string& tit
     box->SetText(style, title, context, std::move(confirmCallBack), std::move(cancelCallBack), confirmLabel,
                  cancelLabel, std::move(image), price);
     return box;
+}
+
+UIManager::AwardPopupOpener& UIManager::AwardPopupSlot() {
+    // A plain pointer set before main runs: no state to reset with a runtime.
+    static AwardPopupOpener opener{nullptr};
+    return opener;
+}
+
+void UIManager::RegisterAwardPopup(AwardPopupOpener opener) {
+    AwardPopupSlot() = opener;
+}
+
+IAwardPopup* UIManager::OpenAwardPopup() {
+    AwardPopupOpener opener = AwardPopupSlot();
+    IAwardPopup* popup = opener ? opener() : nullptr;
+    if (!popup) Log::Error("UIManager: the award popup cannot be shown");
+    return popup;
+}
+
+void UIManager::ShowAward(const IAwardPopup::AwardList& list, int overrideCount) {
+    if (!HasAwards(list)) return;
+    IAwardPopup::AwardList awards = list;
+    std::erase(awards, nullptr);
+    if (IAwardPopup* popup = OpenAwardPopup()) popup->Show(awards, awards.size() > 1, overrideCount);
+}
+
+void UIManager::ShowAward(const std::shared_ptr<DataAward>& award, int overrideCount) {
+    ShowAward(IAwardPopup::AwardList{award}, overrideCount);
+}
+
+void UIManager::ShowPetAward(const IAwardPopup::AwardList& list, const std::string& boxId, bool lovepack) {
+    if (!HasAwards(list)) return;
+    IAwardPopup::AwardList awards = list;
+    std::erase(awards, nullptr);
+    if (IAwardPopup* popup = OpenAwardPopup()) popup->ShowPetGift(awards, boxId, lovepack, 0);
+}
+
+void UIManager::ShowAwardAnim(std::function<void()> callback) {
+    if (IAwardPopup* popup = OpenAwardPopup()) popup->ShowRewardAnimDirectly(std::move(callback));
 }
 
 void UIManager::OpenLoading(float time) {

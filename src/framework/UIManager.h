@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/IAwardPopup.h"
 #include "framework/Singleton.h"
 #include "framework/UIPanelBase.h"
 #include "platform/core/Ref.h"
@@ -70,6 +71,17 @@ public:
                                    const std::string& confirmLabel = {}, const std::string& cancelLabel = {},
                                    platform::SpritePtr image = nullptr, int price = 0);
 
+    // --- the award popup --------------------------------------------------------------------------
+    // Shows the popup (running its Init) and hands it over. A missing or empty list shows nothing.
+    static void ShowAward(const IAwardPopup::AwardList& list, int overrideCount = 0);
+    static void ShowAward(const std::shared_ptr<DataAward>& award, int overrideCount = 0);
+    static void ShowPetAward(const IAwardPopup::AwardList& list, const std::string& boxId, bool lovepack);
+    // The card draw's box animation alone; `callback` runs once when it closes.
+    static void ShowAwardAnim(std::function<void()> callback);
+    // The popup's room registers how it is shown, once, from a static initialiser.
+    using AwardPopupOpener = IAwardPopup* (*)();
+    static void RegisterAwardPopup(AwardPopupOpener opener);
+
     static void OpenLoading(float time);
     static void CloseLoading();
     static void CloseBottom();
@@ -95,6 +107,9 @@ private:
     void OrderSiblingIndex();
     void BackKey();
     platform::Node* RootOf(UIParentType type);
+    // The registered popup, shown; null (logged) when none is registered or it cannot show.
+    static IAwardPopup* OpenAwardPopup();
+    static AwardPopupOpener& AwardPopupSlot();
     // The cached panel that is the main tab bar, if any.
     ITabBar* TabBar(bool activeInHierarchy);
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ResourcesManager.h"
+#include "framework/ListRows.h"
 #include "platform/core/Node.h"
 #include "platform/core/Ref.h"
 
@@ -33,28 +33,13 @@ public:
     }
 
     // The list's content back at its start, and its scrolling stopped.
-    static void ScrollToStart(platform::Node* content);
+    static void ScrollToStart(platform::Node* content) { ListRows::ScrollToStart(content); }
 
     // Hides every row, makes rows under `content` until there is one per entry, then entry i
     // initialises row i and shows it. Rows are named "Item<i>" so scripts can reach them.
     template <class Item, class Entry, class InitRow>
     static void Show(platform::Node* content, std::vector<platform::Ref<Item>>& rows,
                      const std::vector<Entry>& entries, InitRow init) {
-        for (auto& row : rows) {
-            if (row) row->node()->SetActive(false);
-        }
-        // Rows destroyed with their screen are made again rather than read.
-        std::erase_if(rows, [](const platform::Ref<Item>& row) { return !row; });
-        while (content && rows.size() < entries.size()) {
-            Item* made = ResourcesManager::Instantiate<Item>(content);
-            if (!made) return;
-            made->node()->SetName("Item" + std::to_string(rows.size()));
-            made->node()->SetActive(false);
-            rows.emplace_back(made);
-        }
-        for (size_t i = 0; i < entries.size() && i < rows.size(); ++i) {
-            init(*rows[i], entries[i]);
-            rows[i]->node()->SetActive(true);
-        }
+        ListRows::Show(content, rows, entries, init);
     }
 };

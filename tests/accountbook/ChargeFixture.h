@@ -35,6 +35,22 @@ inline const char* const kChargeCurrencies = R"([
     {"id": 4, "type": "abook_currency_usd", "abbr": "USD", "symbol": "$", "icon": "Currency_USD"},
     {"id": 5, "type": "abook_currency_eur", "abbr": "EUR", "symbol": "€", "icon": "Currency_EUR"}])";
 
+// Seven covers, the first two owned from the start; award 31 + i gives cover 1 + i.
+inline const char* const kChargeCovers = R"([
+    {"id": 1, "name": "abook_cover_1", "icon": "AccountCoverN_1", "unlock": 1},
+    {"id": 2, "name": "abook_cover_2", "icon": "AccountCoverN_2", "unlock": 1},
+    {"id": 3, "name": "abook_cover_3", "icon": "AccountCoverR_3", "unlock": 0},
+    {"id": 4, "name": "abook_cover_4", "icon": "AccountCoverSR_4", "unlock": 0},
+    {"id": 5, "name": "abook_cover_5", "icon": "AccountCoverSSR_5", "unlock": 0},
+    {"id": 6, "name": "abook_cover_6", "icon": "AccountCoverR_6", "unlock": 0},
+    {"id": 7, "name": "abook_cover_7", "icon": "AccountCoverN_7", "unlock": 0}])";
+inline const char* const kChargeCoverAwards = R"([
+    {"id": 33, "type": "chargeCover", "itemID": 3, "itemNum": 1},
+    {"id": 34, "type": "chargeCover", "itemID": 4, "itemNum": 1},
+    {"id": 35, "type": "chargeCover", "itemID": 5, "itemNum": 1},
+    {"id": 36, "type": "chargeCover", "itemID": 6, "itemNum": 1},
+    {"id": 37, "type": "chargeCover", "itemID": 7, "itemNum": 1}])";
+
 // The panel manager over a canvas and a small account-book configuration; every test starts from
 // a first run in "zh". Progress
 // reports and analytics events are recorded.
@@ -47,7 +63,9 @@ protected:
         ASSERT_TRUE(ConfigManager::Instance().InitFromText(
             config_test::Document({{"DataSystemKind", kChargeKinds},
                                    {"DataCreateKind", kChargeCreateKinds},
-                                   {"DataCurrency", kChargeCurrencies}})));
+                                   {"DataCurrency", kChargeCurrencies},
+                                   {"DataAccountCover", kChargeCovers},
+                                   {"DataAward", kChargeCoverAwards}})));
         Lang::SetLangCode("zh");
         analytics->completeAtOnce = true;
         ZorvicStatisticsManager::SetInstance(

@@ -5,6 +5,7 @@
 
 #include "ChargeScreenFixture.h"
 #include "accountbook/AccountDatePanel.h"
+#include "accountbook/KindManagePanel.h"
 #include "accountbook/MainPanelKindItem.h"
 #include "accountbook/MainPanelKindPage.h"
 #include "framework/MessageBox.h"
@@ -17,11 +18,6 @@
 using platform::Node;
 
 namespace {
-
-// Stands in for the kind manager, which the entry screen only knows by name.
-class KindManagePanel : public UIPanelBase {
-    PLATFORM_COMPONENT(KindManagePanel)
-};
 
 class ChargeMainPanelTest : public app::test::ChargeScreenFixture {
 protected:

@@ -29,6 +29,27 @@ TEST(MoneyTextTest, PrintsCentsTrimmedAndNeverInExponentForm) {
     EXPECT_EQ(MoneyText::Format(sum), "1");  // ... but it is shown as 1
 }
 
+TEST(MoneyTextTest, TheBillsFormsPutTheSignWhereEachShowsIt) {
+    struct Case {
+        double value;
+        const char* plain;
+        const char* sign;
+    } cases[] = {
+        {20, "¥20", "¥20"},
+        {-20, "¥-20", "-¥20"},
+        {-0.004, "¥0", "¥0"},
+        {-12.5, "¥-12.5", "-¥12.5"},
+        {1e9, "¥1000000000", "¥1000000000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MoneyText::Plain("¥", c.value), c.plain) << c.value;
+        EXPECT_EQ(MoneyText::Signed("¥", c.value), c.sign) << c.value;
+    }
+    EXPECT_EQ(MoneyText::Row("$", 30, 0), "-$ 30");
+    EXPECT_EQ(MoneyText::Row("円", 0, 10.5f), "+ 円 10.5");
+    EXPECT_EQ(MoneyText::Row("", 0, 0), "+  0");  // a zero charge reads as an income of 0
+}
+
 TEST(MoneyTextTest, ReadsOnlyFiniteDecimalNumbers) {
     const std::string huge(39, '9');  // beyond a float
     struct Case {

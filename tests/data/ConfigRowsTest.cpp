@@ -174,7 +174,7 @@ TEST_F(ConfigTest, OutingsLastAWholeNumberOfMinutesWithinTheRange) {
     animal.duration = "30,60";
     for (uint64_t seed = 1; seed <= 500; ++seed) {
         platform::Random::InitState(seed);
-        int minutes = DataYardAnimals::GetDuration(animal);
+        int minutes = DataYardAnimals::GetDuration(animal).value_or(-1);
         EXPECT_GE(minutes, 30);
         EXPECT_LE(minutes, 60);
         seen.insert(minutes);
@@ -184,8 +184,20 @@ TEST_F(ConfigTest, OutingsLastAWholeNumberOfMinutesWithinTheRange) {
     EXPECT_EQ(DataYardAnimals::GetDuration(animal), 45);
     animal.duration = "45";
     platform::RecordingLog log;
-    EXPECT_EQ(DataYardAnimals::GetDuration(animal), 0);
+    EXPECT_EQ(DataYardAnimals::GetDuration(animal), std::nullopt);
     EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);
+}
+
+TEST_F(ConfigTest, ABadOutTimeOrChanceSkipsOnlyItsOwnSlot) {
+    ASSERT_TRUE(Load({{"DataYardAnimal", R"([
+        {"id": 1, "outTime": "8:30,20:00", "outRate": "x,1"},
+        {"id": 2, "outTime": "8h30,20:00", "outRate": "1,1"},
+        {"id": 3, "outTime": "7:00,8:30,20:00", "outRate": "1,1"}])"}}));
+    const auto& animals = ConfigManager::dataYardAnimals;
+    platform::RecordingLog log;
+    EXPECT_EQ(Ids(animals.GetAnimalsByTime(DateTime::Make(2026, 3, 1, 8, 30))), (std::vector<int>{3}));
+    EXPECT_EQ(Ids(animals.GetAnimalsByTime(DateTime::Make(2026, 3, 1, 20, 0))), (std::vector<int>{1, 2}));
+    EXPECT_GT(log.Count(platform::LogLevel::Error), 0);
 }
 
 TEST_F(ConfigTest, APreconditionOnAYardThingAsksTheYard) {

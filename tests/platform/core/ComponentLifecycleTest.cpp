@@ -135,6 +135,48 @@ TEST_F(ComponentLifecycleTest, SetEnabledSwitchesUpdatesAndHooks) {
     }
 }
 
+// Counts its frames.
+class FrameCounter : public Component {
+public:
+    int updates{0};
+    void Update() override { ++updates; }
+};
+
+TEST_F(ComponentLifecycleTest, ComponentsSwitchedOffAndOnInAnyOrderKeepTheirOwnFrames) {
+    std::vector<FrameCounter*> counters;
+    for (int i = 0; i < 60; ++i)
+        counters.push_back(Node::New("N" + std::to_string(i))->AddComponent<FrameCounter>());
+    auto updates = [&] {
+        std::vector<int> out;
+        for (auto* c : counters) out.push_back(c ? c->updates : -1);
+        return out;
+    };
+    auto expect = [&](std::function<int(int)> frames, const char* what) {
+        std::vector<int> expected;
+        for (int i = 0; i < 60; ++i) expected.push_back(frames(i));
+        EXPECT_EQ(updates(), expected) << what;
+    };
+    Tick();
+    // Every third off, in reverse order; a frame lets the runtime close the gaps they leave.
+    for (int i = 59; i >= 0; --i)
+        if (i % 3 == 0) counters[i]->SetEnabled(false);
+    Tick();
+    expect([](int i) { return i % 3 == 0 ? 1 : 2; }, "a third off");
+    // Off and on again within one frame, others off after the gaps closed.
+    for (int i = 0; i < 60; i += 3) counters[i]->SetEnabled(true);
+    for (int i = 1; i < 60; i += 3) counters[i]->node()->SetActive(false);
+    Tick();
+    expect([](int i) { return i % 3 == 0 ? 2 : i % 3 == 1 ? 2 : 3; }, "swapped");
+    for (int i = 1; i < 60; i += 3) counters[i]->node()->SetActive(true);
+    counters[2]->node()->DestroyImmediate();
+    counters[2] = nullptr;
+    Tick();
+    for (int i = 0; i < 60; ++i) {
+        if (!counters[i]) continue;
+        EXPECT_EQ(counters[i]->updates, i % 3 == 2 ? 4 : 3) << i;
+    }
+}
+
 TEST_F(ComponentLifecycleTest, UpdateThatDestroysALaterComponentNowSkipsIt) {
     Node* first = Node::New("First");
     Node* second = Node::New("Second");

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "RecordingPainter.h"
 #include "UiFixture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasRenderer.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/Text.h"
 
 namespace platform::testing {
 namespace {
@@ -75,6 +79,39 @@ TEST_F(CanvasRendererTest, MaskClipsOnlyItsChildren) {
 
     mask->SetShowMaskGraphic(false);
     EXPECT_EQ(Render().kinds(), (std::vector<Kind>{Kind::ClipRect, Kind::Fill, Kind::PopClip, Kind::Fill}));
+}
+
+// A graphic that paints outside its own rectangle, as strokes do.
+class Scribble : public Graphic {
+    PLATFORM_COMPONENT(Scribble)
+public:
+    void Draw(Painter& p) override { p.FillRect({0, -500, 10, 10}, Shade(9)); }
+};
+
+TEST_F(CanvasRendererTest, AMaskLeavesOutTheImagesAndTextsItHidesWhole) {
+    Image* view = Panel("View", {}, {300, 200}, nullptr, Shade(1));
+    view->node()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    Panel("Inside", {}, {50, 50}, view->node(), Shade(2));
+    Panel("Straddling", {170, 0}, {100, 50}, view->node(), Shade(3));
+    Panel("Below", {0, -300}, {50, 50}, view->node(), Shade(4));
+    Box("BelowText", {0, -300}, {200, 50}, view->node())->AddComponent<Text>()->SetText("hidden");
+    Box("InsideText", {0, 60}, {200, 50}, view->node())->AddComponent<Text>()->SetText("shown");
+    Box("Scribble", {0, 300}, {10, 10}, view->node())->AddComponent<Scribble>();
+    // An inner view out of the outer one's sight hides its children too, and then the walk goes on.
+    Image* inner = Panel("Inner", {0, 400}, {100, 100}, view->node(), Shade(5));
+    inner->node()->AddComponent<Mask>();
+    Panel("InInner", {}, {50, 50}, inner->node(), Shade(6));
+    // A hidden parent's child that reaches into sight is drawn.
+    Image* parent = Panel("Parent", {0, -400}, {10, 10}, view->node(), Shade(7));
+    Panel("Reaching", {0, 400}, {40, 40}, parent->node(), Shade(8));
+    Panel("After", {0, 400}, {10, 10}, nullptr, Shade(10));
+
+    auto p = Render();
+    EXPECT_EQ(p.fills(), (std::vector<Color>{Shade(2), Shade(3), Shade(9), Shade(8), Shade(10)}));
+    std::vector<std::string> texts;
+    for (const auto& op : p.ops)
+        if (op.kind == Kind::Text) texts.push_back(op.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"shown"}));
 }
 
 TEST_F(CanvasRendererTest, SpriteMaskClipsByTheSpriteAlpha) {

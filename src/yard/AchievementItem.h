@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/assets/ComponentRegistry.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SignalToken.h"
+
+namespace platform {
+class Button;
+class Image;
+class Node;
+class Text;
+}  // namespace platform
+
+struct DataAchievement;
+struct UserAchievementData;
+
+// One row of the achievement list: the title with its goal, the progress, the reward's picture
+// and the claim button, by whether the achievement is in progress, complete or claimed.
+class AchievementItem : public platform::Component {
+    PLATFORM_COMPONENT(AchievementItem)
+public:
+    // --- set in the item template ----------------------------------------------------------------
+    platform::Ref<platform::Node> m_background{};
+    platform::Ref<platform::Node> m_backgroundFinish{};
+    platform::Ref<platform::Text> m_title{};
+    platform::Ref<platform::Text> m_progress{};
+    // The claim button.
+    platform::Ref<platform::Button> m_progressCompleted{};
+    platform::Ref<platform::Image> m_imgEnable{};
+    platform::Ref<platform::Image> m_imgDisable{};
+    platform::Ref<platform::Node> m_imgFinished{};
+
+    // --- state -----------------------------------------------------------------------------------
+    std::shared_ptr<UserAchievementData> userData{};
+    std::shared_ptr<DataAchievement> data{};
+
+    void Init(const std::shared_ptr<UserAchievementData>& record);
+    void UpdateInfo();
+    // Refreshes the row when it shows that record.
+    void UpdateProgress(const std::shared_ptr<UserAchievementData>& record);
+    // The claim.
+    void OnClick();
+    void OnDebug() {}
+
+    void VisitFields(platform::FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    platform::SignalToken m_progressToken{};
+};
