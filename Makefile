@@ -13,7 +13,8 @@ demo: deps
 	cmake --build --preset release -j $(JOBS) --target app
 	rm -rf $(DEMO_OUT)
 	mkdir -p $(DEMO_OUT)
-	./build/release/app --headless --script demo/tour.script --data-dir $(DEMO_OUT)/data --shots $(DEMO_OUT)
+	./build/release/app --headless --script demo/tour.script --data-dir $(DEMO_OUT)/data --shots $(DEMO_OUT) \
+		--gallery build/release/generated/gallery
 	@echo "demo: screenshots in $(DEMO_OUT)/*.png, data folder in $(DEMO_OUT)/data/"
 
 test: deps

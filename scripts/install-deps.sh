@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the demo need, and the one extra locale the
-# tests use; quiet when all are present.
+# tests use; quiet when all are present. (The cloud tests' server itself comes from npm, installed
+# by scripts/cloud-up.sh into a cache folder.)
 set -euo pipefail
 
 packages=(
@@ -11,11 +12,15 @@ packages=(
   libssl-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-noto-color-emoji fontconfig
+  fonts-comic-neue fonts-arphic-ukai fonts-klee fonts-dejavu-core
   xvfb xauth
   sox
   locales
   clang-14 libclang-rt-14-dev
+  postgresql
 )
+# The cloud tests run the backend on Node: Debian's only when no npm is on the path already.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 # Number texts must not follow the process locale: a test writes them under one with a decimal comma.
 locale_name="de_DE.UTF-8"
 

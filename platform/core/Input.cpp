@@ -7,6 +7,20 @@ bool Input::PrimaryPointerDown() const {
     return m_mouseDown;
 }
 
+bool Input::PrimaryPointerHeld() const {
+    if (!m_touches.empty())
+        return m_touches.front().phase != TouchPhase::Ended &&
+               m_touches.front().phase != TouchPhase::Canceled;
+    return m_mouseHeld;
+}
+
+bool Input::PrimaryPointerUp() const {
+    if (!m_touches.empty())
+        return m_touches.front().phase == TouchPhase::Ended ||
+               m_touches.front().phase == TouchPhase::Canceled;
+    return m_mouseUp;
+}
+
 Vec2 Input::PrimaryPointerPosition() const {
     if (!m_touches.empty()) return m_touches.front().position;
     return m_mouse;

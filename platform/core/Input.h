@@ -66,6 +66,9 @@ public:
     const std::string& compositionString() const { return m_composition; }
     // The primary pointer (first touch or the mouse) went down this frame.
     bool PrimaryPointerDown() const;
+    // The primary pointer is held down / was let go this frame.
+    bool PrimaryPointerHeld() const;
+    bool PrimaryPointerUp() const;
     Vec2 PrimaryPointerPosition() const;
 
     // --- queued for the next frame -----------------------------------------------------------

@@ -1,7 +1,9 @@
 #include "platform/host/BuiltinScriptCommands.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -14,6 +16,7 @@
 #include "platform/host/ScriptHost.h"
 #include "platform/host/ScriptLine.h"
 #include "platform/host/ScriptValue.h"
+#include "platform/services/Gallery.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 
@@ -70,6 +73,20 @@ bool Tap(ScriptContext& ctx, const ScriptLine& line) {
     return ctx.Frame();
 }
 
+// Frames until `seconds` have passed, queueing `step(done)` before each, done rising to 1. Each
+// step lands on the next frame: it is aimed where the pointer should be by then.
+bool Over(ScriptContext& ctx, double seconds, const std::function<void(double done)>& step) {
+    const TimeState& time = ctx.runtime().time();
+    double begin = time.unscaledTime;
+    for (double done = 0; done < 1;) {
+        double next = time.unscaledTime - begin + time.unscaledDeltaTime;
+        done = seconds > 0 ? std::min(1.0, next / seconds) : 1.0;
+        step(done);
+        if (!ctx.Frame()) return false;
+    }
+    return true;
+}
+
 bool Drag(ScriptContext& ctx, const ScriptLine& line) {
     constexpr double kDefaultSeconds = 0.25;
     Node* node = ctx.Lookup(line.Text(0));
@@ -83,17 +100,93 @@ bool Drag(ScriptContext& ctx, const ScriptLine& line) {
     input.QueueMouseMove(*start);
     input.QueueMouseButton(true);
     if (!ctx.Frame()) return false;
-    // Each move lands on the next frame: aim it where the pointer should be by then.
-    const TimeState& time = ctx.runtime().time();
-    double begin = time.unscaledTime;
-    for (double done = 0; done < 1;) {
-        double next = time.unscaledTime - begin + time.unscaledDeltaTime;
-        done = seconds > 0 ? std::min(1.0, next / seconds) : 1.0;
-        input.QueueMouseMove(*start + delta * static_cast<float>(done));
+    if (!Over(ctx, seconds,
+              [&](double done) { input.QueueMouseMove(*start + delta * static_cast<float>(done)); }))
+        return false;
+    input.QueueMouseButton(false);
+    return ctx.Frame();
+}
+
+// How far each of two fingers starts from the node's centre, in canvas units.
+constexpr float kFingerReach = 150;
+constexpr double kGestureSeconds = 0.5;
+
+// Two fingers, the second mirroring the first about `centre`: `offset(t)` is the first finger's
+// screen offset from the centre at t in 0..1. They touch down, move for `seconds`, and lift.
+bool TwoFingers(ScriptContext& ctx, Vec2 centre, const std::function<Vec2(double)>& offset, double seconds) {
+    Input& input = ctx.runtime().input();
+    Vec2 last[2]{centre + offset(0), centre - offset(0)};
+    auto queue = [&](Vec2 first, TouchPhase phase) {
+        Vec2 now[2]{first, centre - (first - centre)};
+        std::vector<Touch> touches;
+        for (int i = 0; i < 2; ++i) touches.push_back({i, now[i], now[i] - last[i], phase});
+        last[0] = now[0];
+        last[1] = now[1];
+        input.QueueTouches(std::move(touches));
+    };
+    queue(last[0], TouchPhase::Began);
+    if (!ctx.Frame()) return false;
+    if (!Over(ctx, seconds, [&](double done) { queue(centre + offset(done), TouchPhase::Moved); }))
+        return false;
+    queue(last[0], TouchPhase::Ended);
+    if (!ctx.Frame()) return false;
+    // The lifted fingers are gone on the frame after.
+    return ctx.Frame();
+}
+
+bool Pinch(ScriptContext& ctx, const ScriptLine& line) {
+    Node* node = ctx.Lookup(line.Text(0));
+    auto centre = Target(ctx, line.Text(0));
+    if (!centre) return false;
+    double scale = line.Number(1);
+    if (scale <= 0) return ctx.Fail("the scale must be above 0");
+    Vec2 reach = NodeGeometry::CanvasToScreen(*node, {kFingerReach, 0});
+    auto offset = [&](double t) { return reach * static_cast<float>(1 + (scale - 1) * t); };
+    return TwoFingers(ctx, *centre, offset, line.Number(2, kGestureSeconds));
+}
+
+bool Twist(ScriptContext& ctx, const ScriptLine& line) {
+    Node* node = ctx.Lookup(line.Text(0));
+    auto centre = Target(ctx, line.Text(0));
+    if (!centre) return false;
+    double degrees = line.Number(1);
+    Vec2 reach = NodeGeometry::CanvasToScreen(*node, {kFingerReach, 0});
+    auto offset = [&](double t) {
+        // Counter-clockwise for positive degrees, as y points up.
+        double a = degrees * t * 3.14159265358979323846 / 180.0;
+        float c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
+        return Vec2{reach.x * c - reach.y * s, reach.x * s + reach.y * c};
+    };
+    return TwoFingers(ctx, *centre, offset, line.Number(2, kGestureSeconds));
+}
+
+bool Stroke(ScriptContext& ctx, const ScriptLine& line) {
+    Node* node = ctx.RequireActive(line.Text(0));
+    if (!node) return false;
+    Canvas::ForceUpdateCanvases();
+    Vec2 centre = NodeGeometry::ScreenCentre(*node);
+    Input& input = ctx.runtime().input();
+    for (size_t i = 1; i < line.args.size(); ++i) {
+        input.QueueMouseMove(centre + NodeGeometry::CanvasToScreen(*node, line.Point(i)));
+        if (i == 1) input.QueueMouseButton(true);
         if (!ctx.Frame()) return false;
     }
     input.QueueMouseButton(false);
     return ctx.Frame();
+}
+
+bool Pick(ScriptContext& ctx, const ScriptLine& line) {
+    Gallery& gallery = ctx.runtime().Service<Gallery>();
+    if (line.Text(0) == "cancel") {
+        gallery.AnswerNext("");
+        return true;
+    }
+    std::filesystem::path file(line.Text(0));
+    if (file.is_relative()) file = std::filesystem::path(gallery.folder()) / file;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return ctx.Fail("no picture " + file.string());
+    gallery.AnswerNext(file.string());
+    return true;
 }
 
 bool ExpectText(ScriptContext& ctx, const ScriptLine& line) {
@@ -181,6 +274,26 @@ bool ExpectFile(ScriptContext& ctx, const ScriptLine& line) {
     return true;
 }
 
+bool ExpectNoFile(ScriptContext& ctx, const ScriptLine& line) {
+    auto path = ctx.DataPath(line.Text(0));
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+        return ctx.Fail("there is " + path.string());
+    return true;
+}
+
+// Only what lies inside the data folder: no absolute path, no "..".
+bool Remove(ScriptContext& ctx, const ScriptLine& line) {
+    std::filesystem::path relative(line.Text(0));
+    bool inside = !relative.empty() && relative.is_relative();
+    for (const auto& part : relative) inside = inside && part != "..";
+    if (!inside) return ctx.Fail("'" + line.Text(0) + "' is not a path inside the data folder");
+    std::error_code ec;
+    std::filesystem::remove_all(ctx.DataPath(line.Text(0)), ec);
+    if (ec) return ctx.Fail("could not remove " + ctx.DataPath(line.Text(0)).string() + ": " + ec.message());
+    return true;
+}
+
 bool Quit(ScriptContext& ctx, const ScriptLine&) {
     ctx.runtime().RequestQuit();
     return ctx.Stop();
@@ -197,6 +310,12 @@ std::vector<ScriptCommand> BuiltinScriptCommands::All() {
          {path, P::Required("DX", Kind::Number), P::Required("DY", Kind::Number),
           P::Optional("SECONDS", Kind::Duration)},
          Drag},
+        {"pinch", {path, P::Required("SCALE", Kind::Number), P::Optional("SECONDS", Kind::Duration)}, Pinch},
+        {"twist",
+         {path, P::Required("DEGREES", Kind::Number), P::Optional("SECONDS", Kind::Duration)},
+         Twist},
+        {"stroke", {path, P::Repeated("X,Y", Kind::Point)}, Stroke},
+        {"pick", {P::Required("FILE|cancel")}, Pick},
         {"type", {P::Required("TEXT", Kind::Text)}, Type},
         {"key", {P::OneOf("NAME", KeyChoices())}, PressKey},
         {"wait",
@@ -212,6 +331,8 @@ std::vector<ScriptCommand> BuiltinScriptCommands::All() {
         {"expect-inactive", {path}, ExpectInactive},
         {"expect-text", {path, P::Required("TEXT", Kind::Text)}, ExpectText},
         {"expect-file", {P::Required("RELPATH")}, ExpectFile},
+        {"expect-no-file", {P::Required("RELPATH")}, ExpectNoFile},
+        {"remove", {P::Required("RELPATH")}, Remove},
         {"quit", {}, Quit},
     };
 }

@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// The commands every script has: input (tap, drag, type, key), time (wait, frames, waitfor,
-// clock, advance), output (shot, dump), checks (expect-*) and quit.
+// The commands every script has: input (tap, drag, pinch, twist, stroke, type, key, pick: the
+// answer to the next gallery pick), time (wait, frames, waitfor, clock, advance), output (shot,
+// dump), checks (expect-*) and quit.
 class BuiltinScriptCommands {
 public:
     static std::vector<ScriptCommand> All();

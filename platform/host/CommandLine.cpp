@@ -17,6 +17,8 @@ bool Apply(HostOptions& options, std::string_view name, std::string_view value) 
         options.shotsDir = value;
     } else if (name == "--lang") {
         options.language = value;
+    } else if (name == "--gallery") {
+        options.galleryDir = value;
     } else if (name == "--seed") {
         auto seed = ScriptValue::Count(value);
         if (!seed) return false;
@@ -34,7 +36,7 @@ bool Apply(HostOptions& options, std::string_view name, std::string_view value) 
 
 bool TakesValue(std::string_view name) {
     for (std::string_view known :
-         {"--script", "--data-dir", "--shots", "--lang", "--seed", "--clock", "--step"})
+         {"--script", "--data-dir", "--shots", "--lang", "--gallery", "--seed", "--clock", "--step"})
         if (name == known) return true;
     return false;
 }
@@ -84,8 +86,9 @@ std::optional<HostOptions> CommandLine::Parse(int argc, const char* const* argv,
 }
 
 std::string CommandLine::Usage() {
-    return "usage: app [--headless] [--script FILE] [--data-dir DIR] [--shots DIR] [--lang CODE] [--seed N]\n"
-           "           [--clock \"YYYY-MM-DD HH:MM[:SS]\"] [--step SECONDS]\n";
+    return "usage: app [--headless] [--script FILE] [--data-dir DIR] [--shots DIR] [--lang CODE] [--gallery "
+           "DIR]\n"
+           "           [--seed N] [--clock \"YYYY-MM-DD HH:MM[:SS]\"] [--step SECONDS]\n";
 }
 
 }  // namespace platform

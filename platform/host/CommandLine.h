@@ -9,8 +9,8 @@
 
 namespace platform {
 
-// Reads `app [--headless] [--script FILE] [--data-dir DIR] [--shots DIR] [--lang CODE] [--seed N]
-// [--clock "YYYY-MM-DD HH:MM[:SS]"] [--step SECONDS]`. Options take their value as the next
+// Reads `app [--headless] [--script FILE] [--data-dir DIR] [--shots DIR] [--lang CODE] [--gallery DIR]
+// [--seed N] [--clock "YYYY-MM-DD HH:MM[:SS]"] [--step SECONDS]`. Options take their value as the next
 // argument or after '='.
 class CommandLine {
 public:

@@ -5,6 +5,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/Application.h"
+#include "platform/services/Gallery.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ void HostEnvironment::Install(const HostOptions& options, Runtime& runtime) {
     if (options.seed) Random::InitState(*options.seed);
     if (options.clock) Clock::Set(*options.clock, Clock::Flow::WithRuntime);
     if (!options.dataDir.empty()) Application::SetDataPath(options.dataDir);
+    if (!options.galleryDir.empty()) runtime.Service<Gallery>().SetFolder(options.galleryDir);
     if (!options.language.empty())
         Application::SetSystemLanguage(Application::LanguageFromLocale(options.language));
 }

@@ -21,6 +21,8 @@ struct HostOptions {
     std::string dataDir;
     std::string shotsDir;
     std::string language;
+    // The pictures the gallery offers (the user's pictures folder when empty).
+    std::string galleryDir;
     std::optional<uint64_t> seed;
     std::optional<DateTime> clock;
     // Seconds per frame when headless.

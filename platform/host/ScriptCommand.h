@@ -18,6 +18,7 @@ enum class ScriptArgKind {
     Count,     // a whole number >= 0
     DateTime,  // YYYY-MM-DD HH:MM[:SS] (two words, or one quoted)
     Choice,    // one of `choices`, any letter case
+    Point,     // X,Y: two decimal numbers joined by a comma
 };
 
 struct ScriptParam {
@@ -25,6 +26,8 @@ struct ScriptParam {
     ScriptArgKind kind{ScriptArgKind::Word};
     bool optional{false};
     std::vector<std::string> choices;
+    // Takes every remaining word, one at least (the last parameter only).
+    bool repeated{false};
 
     static ScriptParam Required(std::string name, ScriptArgKind kind = ScriptArgKind::Word) {
         return {std::move(name), kind, false, {}};
@@ -34,6 +37,9 @@ struct ScriptParam {
     }
     static ScriptParam OneOf(std::string name, std::vector<std::string> choices) {
         return {std::move(name), ScriptArgKind::Choice, false, std::move(choices)};
+    }
+    static ScriptParam Repeated(std::string name, ScriptArgKind kind) {
+        return {std::move(name), kind, false, {}, true};
     }
 };
 
@@ -45,7 +51,7 @@ struct ScriptCommand {
     std::vector<ScriptParam> params;
     std::function<bool(ScriptContext&, const ScriptLine&)> run;
 
-    // "drag PATH DX DY [SECONDS]"
+    // "drag PATH DX DY [SECONDS]", "stroke PATH X,Y ..."
     std::string Usage() const;
 };
 

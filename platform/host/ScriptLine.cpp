@@ -21,4 +21,9 @@ DateTime ScriptLine::Time(size_t index) const {
     return Has(index) ? ScriptValue::LocalDateTime(args[index]).value_or(DateTime{}) : DateTime{};
 }
 
+Vec2 ScriptLine::Point(size_t index) const {
+    auto point = Has(index) ? ScriptValue::Point(args[index]) : std::nullopt;
+    return point ? Vec2{static_cast<float>(point->first), static_cast<float>(point->second)} : Vec2{};
+}
+
 }  // namespace platform

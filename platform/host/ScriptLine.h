@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/DateTime.h"
+#include "platform/core/Math.h"
 
 namespace platform {
 
@@ -21,6 +22,7 @@ struct ScriptLine {
     double Number(size_t index, double fallback = 0) const;
     long long Count(size_t index, long long fallback = 0) const;
     DateTime Time(size_t index) const;
+    Vec2 Point(size_t index) const;
 };
 
 }  // namespace platform

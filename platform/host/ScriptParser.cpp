@@ -47,6 +47,8 @@ std::string Check(const ScriptParam& param, const std::string& word) {
             for (auto& choice : param.choices)
                 if (EqualsIgnoreCase(choice, word)) return "";
             return "'" + word + "' is not one of the known " + param.name + " values";
+        case ScriptArgKind::Point:
+            return ScriptValue::Point(word) ? "" : "'" + word + "' is not a point X,Y";
     }
     return "";
 }
@@ -74,6 +76,13 @@ bool BindArgs(const ScriptCommand& command, const std::vector<std::string>& word
             for (auto& choice : param.choices)
                 if (EqualsIgnoreCase(choice, word)) word = choice;
         line.args.push_back(std::move(word));
+        while (param.repeated && next < words.size()) {
+            if (std::string why = Check(param, words[next]); !why.empty()) {
+                error = why + " (" + command.Usage() + ")";
+                return false;
+            }
+            line.args.push_back(words[next++]);
+        }
     }
     if (next < words.size()) {
         error = "too many arguments (" + command.Usage() + "; quote text with spaces)";

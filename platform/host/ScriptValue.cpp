@@ -49,6 +49,15 @@ std::optional<DateTime> ScriptValue::LocalDateTime(std::string_view text) {
     return DateTime::Make(*year, *month, *day, *hour, *minute, *second, 0, DateTimeKind::Local);
 }
 
+std::optional<std::pair<double, double>> ScriptValue::Point(std::string_view text) {
+    size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    auto x = Number(text.substr(0, comma));
+    auto y = Number(text.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return std::pair{*x, *y};
+}
+
 std::string ScriptValue::Format(double value) {
     char buffer[32];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -127,13 +127,13 @@ Rect VectorLine::QuadrantUv(size_t s) const {
     if (!m_fourStamp) return {0, 0, 1, 1};
     switch (s % 4) {
         case 0:
-            return {0, 0.5f, 0.5f, 0.5f};
-        case 1:
-            return {0.5f, 0.5f, 0.5f, 0.5f};
-        case 2:
             return {0, 0, 0.5f, 0.5f};
-        default:
+        case 1:
             return {0.5f, 0, 0.5f, 0.5f};
+        case 2:
+            return {0, 0.5f, 0.5f, 0.5f};
+        default:
+            return {0.5f, 0.5f, 0.5f, 0.5f};
     }
 }
 

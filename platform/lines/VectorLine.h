@@ -18,9 +18,9 @@ enum class LineJoin {
 //
 // Texturing: by default each segment stretches the whole texture along its length; a texture
 // scale s > 0 repeats it every s × width along the line instead. With four-stamp texturing the
-// texture is a 2 × 2 sheet and segment k takes quadrant k mod 4, in the order 0 top-left,
-// 1 top-right, 2 bottom-left, 3 bottom-right; u runs along the segment, v across it (v up on the
-// line's left).
+// texture is a 2 × 2 sheet and segment k takes quadrant k mod 4, in the order 0 lower-left,
+// 1 lower-right, 2 upper-left, 3 upper-right (v up); u runs along the segment, v across it (v up
+// on the line's left).
 //
 // Geometry is rebuilt by Draw(), not by changing the settings; Draw(fromIndex) rebuilds only what
 // the points from `fromIndex` on touch, for a line that grows as it is drawn.

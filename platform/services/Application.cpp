@@ -101,6 +101,12 @@ std::string Application::DataFile(std::string_view name) {
 void Application::SetDataPath(std::string path) {
     auto& s = GetState();
     std::lock_guard lock(s.mutex);
+    // Absolute, so that nothing that later works on the folder depends on the working directory.
+    if (!path.empty()) {
+        std::error_code ec;
+        auto absolute = std::filesystem::absolute(path, ec);
+        if (!ec) path = absolute.lexically_normal().string();
+    }
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     s.dataPath = std::move(path);
     s.createdPath.clear();

@@ -71,7 +71,7 @@ public:
     static std::string persistentDataPath();
     // `persistentDataPath()/name`.
     static std::string DataFile(std::string_view name);
-    // An empty path returns to the default.
+    // An empty path returns to the default; a relative one is taken from the working directory.
     static void SetDataPath(std::string path);
 
     // Asks the current runtime to stop after this frame.

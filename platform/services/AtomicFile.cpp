@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/services/FileStamp.h"
 
 namespace platform {
@@ -62,13 +63,41 @@ bool ProcessRuns(pid_t pid) {
     return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+// Process-wide, as the files are: once the user's data is wiped nothing may write it back.
+std::atomic<bool> writesRefused{false};
+const bool resetRegistered = Runtime::AddReset([] { writesRefused = false; });
+
 }  // namespace
 
 bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
-    return Write(path, [bytes](const Sink& sink) { return sink(bytes); });
+    return WriteWithMode(
+        path, [bytes](const Sink& sink) { return sink(bytes); }, 0644);
 }
 
 bool AtomicFile::Write(const std::string& path, const std::function<bool(const Sink&)>& produce) {
+    return WriteWithMode(path, produce, 0644);
+}
+
+bool AtomicFile::WritePrivate(const std::string& path, std::string_view bytes) {
+    return WriteWithMode(
+        path, [bytes](const Sink& sink) { return sink(bytes); }, 0600);
+}
+
+void AtomicFile::RefuseWrites() {
+    writesRefused = true;
+}
+
+bool AtomicFile::WritesRefused() {
+    return writesRefused;
+}
+
+bool AtomicFile::WriteWithMode(const std::string& path, const std::function<bool(const Sink&)>& produce,
+                               int mode) {
+    (void)resetRegistered;
+    if (writesRefused) {
+        Log::Info("AtomicFile: writing is over for this run, " + path + " is not written");
+        return false;
+    }
     fs::path target(path);
     std::error_code ec;
     if (target.has_parent_path()) {
@@ -79,7 +108,7 @@ bool AtomicFile::Write(const std::string& path, const std::function<bool(const S
         }
     }
     std::string temporary = TemporaryName(path);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) {
         Log::Error("AtomicFile: cannot create " + temporary + ": " + ErrnoText());
         return false;

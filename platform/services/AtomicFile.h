@@ -21,6 +21,13 @@ public:
     // it failed (or a piece was refused), which leaves the old file as it was.
     using Sink = std::function<bool(std::string_view)>;
     static bool Write(const std::string& path, const std::function<bool(const Sink&)>& produce);
+    // The same, readable by the owner alone: for sessions and secrets.
+    static bool WritePrivate(const std::string& path, std::string_view bytes);
+
+    // After the user's data was wiped: every later write fails (logged) until the runtime ends, so
+    // nothing still running (a clock, a pending save) brings any of it back.
+    static void RefuseWrites();
+    static bool WritesRefused();
 
     // The whole file; std::nullopt when it does not exist or cannot be read (a missing file is not
     // logged, a read error is).
@@ -35,6 +42,10 @@ public:
     // local clock) so its owner can start afresh without destroying it. Logs an error; returns the
     // new path.
     static std::optional<std::string> MoveAside(const std::string& path);
+
+private:
+    static bool WriteWithMode(const std::string& path, const std::function<bool(const Sink&)>& produce,
+                              int mode);
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace platform {
@@ -9,6 +10,8 @@ struct CloudUser {
     // Empty for an anonymous account.
     std::string username;
     bool anonymous{true};
+    // The user's own keyed values (a JSON object), as far as they were read.
+    nlohmann::json fields{nlohmann::json::object()};
 };
 
 }  // namespace platform

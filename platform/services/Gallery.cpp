@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/ImageCodec.h"
+#include "platform/services/FolderGallery.h"
 #include "platform/services/ScriptedGallery.h"
 
 namespace platform {
@@ -11,7 +12,12 @@ Gallery& Gallery::Get() {
     return Runtime::Current().Service<Gallery>();
 }
 
-Gallery::Gallery(Runtime&) : m_backend(std::make_unique<ScriptedGallery>()) {}
+Gallery::Gallery(Runtime&)
+    : m_backend(std::make_unique<ScriptedGallery>()), m_folder(FolderGallery::DefaultFolder()) {}
+
+void Gallery::SetFolder(std::string folder) {
+    m_folder = folder.empty() ? FolderGallery::DefaultFolder() : std::move(folder);
+}
 
 Gallery::~Gallery() = default;
 
@@ -25,13 +31,19 @@ void Gallery::PickImage(Completion done) {
     }
     m_picking = true;
     // Backends may answer at once; the caller always hears back on a later frame, as on a phone.
-    m_backend->PickImage(
-        [post = m_delivery.Detached(), this, done = std::move(done)](std::string path) mutable {
-            post([this, done = std::move(done), path = std::move(path)] {
-                m_picking = false;
-                if (done) done(path);
-            });
+    auto answer = [post = m_delivery.Detached(), this, done = std::move(done)](std::string path) mutable {
+        post([this, done = std::move(done), path = std::move(path)] {
+            m_picking = false;
+            if (done) done(path);
         });
+    };
+    if (!m_answers.empty()) {
+        std::string path = std::move(m_answers.front());
+        m_answers.pop_front();
+        answer(std::move(path));
+        return;
+    }
+    m_backend->PickImage(std::move(answer));
 }
 
 void Gallery::SetBackend(std::unique_ptr<GalleryBackend> backend) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,16 @@ public:
     void PickImage(Completion done);
     bool picking() const { return m_picking; }
 
+    // The answer to the next pick, given before the backend is asked (a script or a test stands in
+    // for the user, whatever backend is installed); "" cancels.
+    void AnswerNext(std::string path) { m_answers.push_back(std::move(path)); }
+    size_t pendingAnswers() const { return m_answers.size(); }
+
+    // The folder the user's pictures are in: the desktop gallery lists it, and scripts name
+    // pictures relative to it. $XDG_PICTURES_DIR or ~/Pictures until set.
+    const std::string& folder() const { return m_folder; }
+    void SetFolder(std::string folder);
+
     void SetBackend(std::unique_ptr<GalleryBackend> backend);
     GalleryBackend& backend() { return *m_backend; }
     // The scripted backend when it is the one installed (the default), else nullptr.
@@ -41,6 +52,8 @@ public:
 
 private:
     std::unique_ptr<GalleryBackend> m_backend;
+    std::deque<std::string> m_answers;
+    std::string m_folder;
     bool m_picking{false};
     MainThreadDelivery m_delivery;
 };

@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cmath>
 #include <list>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -17,18 +19,47 @@ struct Transfer {
     HttpRequest request;
     Http::Completion done;
     std::string answer;
+    bool tooLong{false};
     char error[CURL_ERROR_SIZE]{};
 };
 
 size_t Collect(char* data, size_t size, size_t count, void* user) {
-    static_cast<Transfer*>(user)->answer.append(data, size * count);
-    return size * count;
+    auto& t = *static_cast<Transfer*>(user);
+    size_t bytes = size * count;
+    if (t.answer.size() + bytes > t.request.maxAnswerBytes) {
+        t.tooLong = true;
+        return 0;  // stops the transfer with a write error
+    }
+    t.answer.append(data, bytes);
+    return bytes;
+}
+
+const char* MethodName(HttpMethod method) {
+    switch (method) {
+        case HttpMethod::Get:
+            return "GET";
+        case HttpMethod::Post:
+            return "POST";
+        case HttpMethod::Put:
+            return "PUT";
+        case HttpMethod::Delete:
+            return "DELETE";
+    }
+    return "GET";
+}
+
+bool StartsWithHttps(std::string_view url) {
+    constexpr std::string_view scheme{"https://"};
+    if (url.size() < scheme.size()) return false;
+    for (size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    return true;
 }
 
 // Addresses may carry keys in their query; the log gets the address without it.
 std::string ForLog(const HttpRequest& request) {
     std::string where = request.url.substr(0, request.url.find_first_of("?#"));
-    return (request.method == HttpMethod::Post ? "POST " : "GET ") + where;
+    return std::string(MethodName(request.method)) + " " + where;
 }
 
 bool Prepare(Transfer& t) {
@@ -37,8 +68,11 @@ bool Prepare(Transfer& t) {
     CURL* e = t.easy;
     curl_easy_setopt(e, CURLOPT_URL, t.request.url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // What was asked over TLS is never answered in the clear.
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, StartsWithHttps(t.request.url) ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     // Signals and threads do not mix; time-outs work without them.
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
@@ -51,11 +85,13 @@ bool Prepare(Transfer& t) {
         long ms = std::max(1L, std::lround(t.request.timeoutSeconds * 1000));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
     }
-    if (t.request.method == HttpMethod::Post) {
+    if (t.request.method == HttpMethod::Post || t.request.method == HttpMethod::Put) {
         curl_easy_setopt(e, CURLOPT_POST, 1L);
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.request.body.data());
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.request.body.size()));
     }
+    if (t.request.method == HttpMethod::Put || t.request.method == HttpMethod::Delete)
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, MethodName(t.request.method));
     for (auto& [name, value] : t.request.headers) {
         std::string line = name + ": " + value;
         if (value.empty()) line = name + ";";  // how curl sends a header with no value
@@ -74,6 +110,10 @@ HttpResponse Finish(Transfer& t, CURLcode code) {
     if (code == CURLE_OPERATION_TIMEDOUT) {
         r.error = HttpError::Timeout;
         r.errorText = "timed out";
+    } else if (t.tooLong) {
+        r.error = HttpError::Connection;
+        r.errorText = "the answer is longer than " + std::to_string(t.request.maxAnswerBytes) + " bytes";
+        r.body.clear();
     } else if (code != CURLE_OK) {
         r.error = HttpError::Connection;
         r.errorText = t.error[0] ? t.error : curl_easy_strerror(code);

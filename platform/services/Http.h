@@ -17,7 +17,8 @@ namespace platform {
 class Runtime;
 
 // Web requests on a worker thread. Every completion runs on the main thread, during a later
-// frame's main-thread queue; none runs after the service is gone.
+// frame's main-thread queue; none runs after the service is gone. TLS certificates and host names
+// are checked; redirects are followed, but never from https to plain http.
 class Http {
 public:
     using Completion = std::function<void(const HttpResponse&)>;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "platform/core/Log.h"
 #include "platform/services/AtomicFile.h"
+#include "platform/services/CloudLink.h"
 #include "platform/services/Crypto.h"
 #include "platform/services/FileName.h"
 
@@ -47,7 +49,15 @@ CloudUser UserFrom(const json& record) {
     user.id = record.value("id", "");
     user.username = record.value("username", "");
     user.anonymous = record.value("anonymous", true);
+    if (auto fields = record.find("fields"); fields != record.end() && fields->is_object())
+        user.fields = *fields;
     return user;
+}
+
+void SetPassword(json& record, const std::string& password) {
+    auto salt = Crypto::RandomBytes(kSaltBytes);
+    record["salt"] = Crypto::Base64Encode(salt);
+    record["passwordHash"] = PasswordHash(password, salt);
 }
 
 }  // namespace
@@ -56,57 +66,111 @@ LocalCloudBackend::LocalCloudBackend(std::string folder) : m_folder(std::move(fo
     auto session = ReadJson(m_folder + "/session.json");
     if (!session) return;
     std::string id = session->value("userId", "");
-    if (!FileName::IsSafe(id)) return;
-    if (auto record = ReadJson(m_folder + "/users/" + id + ".json")) m_current = UserFrom(*record);
+    if (auto record = ReadUser(id)) m_current = UserFrom(*record);
 }
 
-void LocalCloudBackend::AnswerUser(int result, CloudUser user, UserCallback done) {
-    if (result == CloudResult::Ok) SetCurrent(user);
-    m_delivery.Post([result, user = std::move(user), done = std::move(done)] {
-        if (done) done(result, user);
+void LocalCloudBackend::Later(std::function<CloudStatus()> work,
+                              std::function<void(const CloudStatus&)> answer) {
+    m_delivery.Post([this, work = std::move(work), answer = std::move(answer)] {
+        CloudStatus status =
+            m_offline ? CloudStatus{CloudResult::ConnectionFailed, "the cloud folder is offline"} : work();
+        answer(status);
     });
 }
 
-void LocalCloudBackend::SignUpAnonymously(UserCallback done) {
-    CloudUser user;
-    int result = m_offline ? CloudResult::NetworkError : CreateUser("", "", user);
-    AnswerUser(result, std::move(user), std::move(done));
+void LocalCloudBackend::AnswerUser(std::function<int(CloudUser&)> work, UserCallback done) {
+    auto user = std::make_shared<CloudUser>();
+    Later(
+        [this, work = std::move(work), user] {
+            int code = work(*user);
+            if (code == CloudResult::Ok) SetCurrent(*user);
+            return CloudStatus{code, code == CloudResult::Ok ? "" : "refused by the cloud folder"};
+        },
+        [user, done = std::move(done)](const CloudStatus& status) {
+            if (done) done(status, *user);
+        });
+}
+
+void LocalCloudBackend::LogInAnonymously(UserCallback done) {
+    AnswerUser(
+        [this](CloudUser& user) {
+            if (m_current) {
+                if (auto record = ReadUser(m_current->id)) {
+                    user = UserFrom(*record);
+                    return CloudResult::Ok;
+                }
+            }
+            return CreateUser("", "", user);
+        },
+        std::move(done));
 }
 
 void LocalCloudBackend::SignUp(const std::string& username, const std::string& password, UserCallback done) {
-    CloudUser user;
-    int result = CloudResult::InvalidArgument;
-    if (m_offline)
-        result = CloudResult::NetworkError;
-    else if (!username.empty() && !password.empty())
-        result = CreateUser(username, password, user);
-    AnswerUser(result, std::move(user), std::move(done));
+    AnswerUser(
+        [this, username, password](CloudUser& user) {
+            if (username.empty() || password.empty()) return CloudResult::InvalidArgument;
+            if (FindUser(username)) return CloudResult::UsernameTaken;
+            if (m_current && m_current->anonymous) return Upgrade(username, password, user);
+            return CreateUser(username, password, user);
+        },
+        std::move(done));
 }
 
 void LocalCloudBackend::LogIn(const std::string& username, const std::string& password, UserCallback done) {
-    CloudUser user;
-    int result = m_offline ? CloudResult::NetworkError : CheckLogIn(username, password, user);
-    AnswerUser(result, std::move(user), std::move(done));
+    AnswerUser([this, username, password](CloudUser& user) { return CheckLogIn(username, password, user); },
+               std::move(done));
 }
 
 void LocalCloudBackend::LogOut() {
     SetCurrent(std::nullopt);
 }
 
+void LocalCloudBackend::SaveUser(const nlohmann::json& fields, UserCallback done) {
+    AnswerUser([this, fields](CloudUser& user) { return StoreUserFields(fields, user); }, std::move(done));
+}
+
+std::string LocalCloudBackend::UserPath(const std::string& id) const {
+    return m_folder + "/users/" + id + ".json";
+}
+
+std::optional<nlohmann::json> LocalCloudBackend::ReadUser(const std::string& id) const {
+    if (!FileName::IsSafe(id)) return std::nullopt;
+    return ReadJson(UserPath(id));
+}
+
 int LocalCloudBackend::CreateUser(const std::string& username, const std::string& password, CloudUser& user) {
-    if (!username.empty() && FindUser(username)) return CloudResult::UsernameTaken;
     json record;
     record["id"] = NewId();
     record["username"] = username;
     record["anonymous"] = username.empty();
-    if (!username.empty()) {
-        auto salt = Crypto::RandomBytes(kSaltBytes);
-        record["salt"] = Crypto::Base64Encode(salt);
-        record["passwordHash"] = PasswordHash(password, salt);
-    }
-    if (!WriteJson(m_folder + "/users/" + record["id"].get<std::string>() + ".json", record))
-        return CloudResult::StorageError;
+    record["fields"] = json::object();
+    if (!username.empty()) SetPassword(record, password);
+    if (!WriteJson(UserPath(record["id"].get<std::string>()), record)) return CloudResult::InternalError;
     user = UserFrom(record);
+    return CloudResult::Ok;
+}
+
+int LocalCloudBackend::Upgrade(const std::string& username, const std::string& password, CloudUser& user) {
+    auto record = ReadUser(m_current->id);
+    if (!record) return CreateUser(username, password, user);
+    (*record)["username"] = username;
+    (*record)["anonymous"] = false;
+    SetPassword(*record, password);
+    if (!WriteJson(UserPath(m_current->id), *record)) return CloudResult::InternalError;
+    user = UserFrom(*record);
+    return CloudResult::Ok;
+}
+
+int LocalCloudBackend::StoreUserFields(const nlohmann::json& fields, CloudUser& user) {
+    if (!m_current) return CloudResult::NotSignedIn;
+    if (!fields.is_object()) return CloudResult::InvalidArgument;
+    auto record = ReadUser(m_current->id);
+    if (!record) return CloudResult::ObjectNotFound;
+    json& stored = (*record)["fields"];
+    if (!stored.is_object()) stored = json::object();
+    for (auto& [key, value] : fields.items()) stored[key] = value;
+    if (!WriteJson(UserPath(m_current->id), *record)) return CloudResult::InternalError;
+    user = UserFrom(*record);
     return CloudResult::Ok;
 }
 
@@ -123,11 +187,11 @@ std::optional<nlohmann::json> LocalCloudBackend::FindUser(const std::string& use
 int LocalCloudBackend::CheckLogIn(const std::string& username, const std::string& password, CloudUser& user) {
     if (username.empty() || password.empty()) return CloudResult::InvalidArgument;
     auto record = FindUser(username);
-    if (!record) return CloudResult::NotFound;
+    if (!record) return CloudResult::ObjectNotFound;
     auto salt = Crypto::Base64Decode(record->value("salt", ""));
     if (!salt ||
         !Crypto::ConstantTimeEquals(PasswordHash(password, *salt), record->value("passwordHash", "")))
-        return CloudResult::WrongCredentials;
+        return CloudResult::ObjectNotFound;
     user = UserFrom(*record);
     return CloudResult::Ok;
 }
@@ -147,90 +211,110 @@ std::string LocalCloudBackend::ObjectPath(const std::string& className, const st
     return m_folder + "/objects/" + className + "/" + id + ".json";
 }
 
+// Owner-only: an object linked to a user is the business of that user alone.
+bool LocalCloudBackend::Readable(const CloudObject& object) const {
+    auto owner = object.fields.find(kOwnerKey);
+    if (owner == object.fields.end()) return true;
+    return m_current && CloudLink::IdOf(*owner, CloudLink::kUserClass) == m_current->id;
+}
+
 int LocalCloudBackend::Store(CloudObject& object) {
     if (!FileName::IsSafe(object.className) || !object.fields.is_object())
         return CloudResult::InvalidArgument;
-    if (object.id.empty()) object.id = NewId();
-    if (!FileName::IsSafe(object.id)) return CloudResult::InvalidArgument;
+    if (object.id.empty()) {
+        object.id = NewId();
+        if (m_current) object.fields[kOwnerKey] = CloudLink::ToUser(m_current->id);
+    } else {
+        if (!FileName::IsSafe(object.id)) return CloudResult::InvalidArgument;
+        CloudObject stored;
+        int found = Load(object.className, object.id, stored);
+        if (found != CloudResult::Ok) return found;
+        if (auto owner = stored.fields.find(kOwnerKey); owner != stored.fields.end())
+            object.fields[kOwnerKey] = *owner;
+    }
     json record{{"className", object.className}, {"id", object.id}, {"fields", object.fields}};
     return WriteJson(ObjectPath(object.className, object.id), record) ? CloudResult::Ok
-                                                                      : CloudResult::StorageError;
+                                                                      : CloudResult::InternalError;
 }
 
 int LocalCloudBackend::Load(const std::string& className, const std::string& id, CloudObject& object) {
     if (!FileName::IsSafe(className) || !FileName::IsSafe(id)) return CloudResult::InvalidArgument;
     std::string path = ObjectPath(className, id);
     std::error_code ec;
-    if (!fs::exists(path, ec)) return CloudResult::NotFound;
+    if (!fs::exists(path, ec)) return CloudResult::ObjectNotFound;
     auto record = ReadJson(path);
-    if (!record || !(*record)["fields"].is_object()) return CloudResult::StorageError;
-    object.className = className;
-    object.id = id;
-    object.fields = (*record)["fields"];
+    if (!record || !(*record)["fields"].is_object()) return CloudResult::InternalError;
+    CloudObject loaded{className, id, (*record)["fields"]};
+    if (!Readable(loaded)) return CloudResult::ObjectNotFound;
+    object = std::move(loaded);
     return CloudResult::Ok;
 }
 
 void LocalCloudBackend::Save(const CloudObject& object, ObjectCallback done) {
-    CloudObject stored = object;
-    int result = m_offline ? CloudResult::NetworkError : Store(stored);
-    m_delivery.Post([result, stored = std::move(stored), done = std::move(done)] {
-        if (done) done(result, stored);
-    });
+    auto stored = std::make_shared<CloudObject>(object);
+    Later(
+        [this, stored] {
+            return CloudStatus{Store(*stored), ""};
+        },
+        [stored, done = std::move(done)](const CloudStatus& status) {
+            if (done) done(status, *stored);
+        });
 }
 
 void LocalCloudBackend::Fetch(const std::string& className, const std::string& id, ObjectCallback done) {
-    CloudObject object;
-    int result = m_offline ? CloudResult::NetworkError : Load(className, id, object);
-    m_delivery.Post([result, object = std::move(object), done = std::move(done)] {
-        if (done) done(result, object);
-    });
+    auto object = std::make_shared<CloudObject>();
+    Later(
+        [this, object, className, id] {
+            return CloudStatus{Load(className, id, *object), ""};
+        },
+        [object, done = std::move(done)](const CloudStatus& status) {
+            if (done) done(status, *object);
+        });
 }
 
 void LocalCloudBackend::Query(const std::string& className, const nlohmann::json& where, QueryCallback done) {
-    std::vector<CloudObject> found;
-    int result = CloudResult::Ok;
-    if (m_offline)
-        result = CloudResult::NetworkError;
-    else if (!FileName::IsSafe(className) || !(where.is_object() || where.is_null()))
-        result = CloudResult::InvalidArgument;
-    else {
-        std::vector<std::string> ids;
-        std::error_code ec;
-        for (fs::directory_iterator it(m_folder + "/objects/" + className, ec), end; !ec && it != end;
-             it.increment(ec))
-            if (it->path().extension() == ".json") ids.push_back(it->path().stem().string());
-        std::sort(ids.begin(), ids.end());
-        for (auto& id : ids) {
-            CloudObject object;
-            if (Load(className, id, object) != CloudResult::Ok) continue;
-            bool match = true;
-            for (auto& [key, value] : where.items()) {
-                bool equal = key == "id" ? value == object.id
-                                         : object.fields.contains(key) && object.fields[key] == value;
-                match = match && equal;
+    auto found = std::make_shared<std::vector<CloudObject>>();
+    Later(
+        [this, found, className, where] {
+            if (!FileName::IsSafe(className) || !(where.is_object() || where.is_null()))
+                return CloudStatus{CloudResult::InvalidArgument, ""};
+            std::vector<std::string> ids;
+            std::error_code ec;
+            for (fs::directory_iterator it(m_folder + "/objects/" + className, ec), end; !ec && it != end;
+                 it.increment(ec))
+                if (it->path().extension() == ".json") ids.push_back(it->path().stem().string());
+            std::sort(ids.begin(), ids.end());
+            for (auto& id : ids) {
+                CloudObject object;
+                if (Load(className, id, object) != CloudResult::Ok) continue;
+                bool match = true;
+                for (auto& [key, value] : where.items()) {
+                    bool equal = key == "id" ? value == object.id
+                                             : object.fields.contains(key) && object.fields[key] == value;
+                    match = match && equal;
+                }
+                if (match) found->push_back(std::move(object));
             }
-            if (match) found.push_back(std::move(object));
-        }
-    }
-    m_delivery.Post([result, found = std::move(found), done = std::move(done)] {
-        if (done) done(result, found);
-    });
+            return CloudStatus{};
+        },
+        [found, done = std::move(done)](const CloudStatus& status) {
+            if (done) done(status, status.ok() ? *found : std::vector<CloudObject>{});
+        });
 }
 
-void LocalCloudBackend::Delete(const std::string& className, const std::string& id, ResultCallback done) {
-    int result = CloudResult::Ok;
-    if (m_offline)
-        result = CloudResult::NetworkError;
-    else if (!FileName::IsSafe(className) || !FileName::IsSafe(id))
-        result = CloudResult::InvalidArgument;
-    else {
-        std::error_code ec;
-        if (!fs::remove(ObjectPath(className, id), ec))
-            result = ec ? CloudResult::StorageError : CloudResult::NotFound;
-    }
-    m_delivery.Post([result, done = std::move(done)] {
-        if (done) done(result);
-    });
+void LocalCloudBackend::Delete(const std::string& className, const std::string& id, StatusCallback done) {
+    Later(
+        [this, className, id] {
+            CloudObject object;
+            int found = Load(className, id, object);
+            if (found != CloudResult::Ok) return CloudStatus{found, ""};
+            std::error_code ec;
+            fs::remove(ObjectPath(className, id), ec);
+            return CloudStatus{ec ? CloudResult::InternalError : CloudResult::Ok, ""};
+        },
+        [done = std::move(done)](const CloudStatus& status) {
+            if (done) done(status);
+        });
 }
 
 }  // namespace platform

@@ -111,6 +111,7 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
     if (!m_dirty) return true;
+    if (m_stopped) return false;
     if (m_blocked) {
         Log::Error("Preferences: not saving over the damaged " + filePath());
         return false;

@@ -38,6 +38,9 @@ public:
 
     // Writes the file atomically when something changed; false when the write failed.
     bool Save();
+    // From now on changes stay in memory: nothing is written again, not even when the store ends
+    // (after the user's data was wiped).
+    void StopSaving() { m_stopped = true; }
 
     const std::string& filePath();
 
@@ -54,6 +57,7 @@ private:
     bool m_loaded{false};
     bool m_dirty{false};
     bool m_blocked{false};
+    bool m_stopped{false};
 };
 
 }  // namespace platform

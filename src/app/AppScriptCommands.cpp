@@ -40,4 +40,11 @@ const ScriptCommands::Registrar kSeed{ScriptCommand{
         return true;
     }}};
 
+// restart: the start-up again on the kept managers, as a language change makes it (without one).
+const ScriptCommands::Registrar kRestart{
+    ScriptCommand{"restart", {}, [](ScriptContext& ctx, const ScriptLine&) {
+                      GameManager::ReloadGame();
+                      return ctx.Frame();
+                  }}};
+
 }  // namespace

@@ -1,10 +1,12 @@
 #include "app/Bootstrap.h"
 
+#include "data/GameConfig.h"
 #include "data/Localization.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/Application.h"
+#include "profile/CloudSettings.h"
 
 using namespace platform;
 
@@ -17,6 +19,9 @@ HostOptions Bootstrap::HostDefaults() {
 }
 
 bool Bootstrap::Start(Runtime& runtime) {
+    // Online only when the settings name a backend; the shipped application has none.
+    GameConfig::Network =
+        CloudSettings::Read() ? GameConfig::NetworkType::Online : GameConfig::NetworkType::Offline;
     auto& catalogue = runtime.Service<AssetCatalogue>();
     catalogue.InstallSceneBuilder();
     Localization::Get().SetTableFolder(catalogue.roots().assets + "/lang");

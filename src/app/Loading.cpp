@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "data/ConfigManager.h"
+#include "data/GameConfig.h"
 #include "data/Lang.h"
+#include "data/StoreJson.h"
 #include "framework/ResourcesManager.h"
 #include "framework/UILoadingHandle.h"
 #include "journal/NotepadManager.h"
 #include "platform/assets/FieldVisitor.h"
+#include "platform/core/Bind.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
 #include "platform/core/Runtime.h"
@@ -15,7 +18,10 @@
 #include "platform/services/Preferences.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "profile/IOSTool.h"
+#include "profile/PolicyPanel.h"
 #include "profile/UserInfoManager.h"
+#include "profile/ZorvicServer.h"
 #include "profile/ZorvicStatisticsManager.h"
 #include "yard/AchievementManager.h"
 
@@ -41,7 +47,7 @@ void Loading::Awake() {
 
 void Loading::Start() {
     if (progress) progress->SetActive(true);
-    if (policy) policy->SetActive(false);
+    if (policy) policy->node()->SetActive(false);
     ResourcesManager::Instance()->Init();
     SetDefaultLang();
     StartRoutine(CR_Loading(), "CR_Loading");
@@ -94,6 +100,10 @@ Routine Loading::CR_Loading() {
         float target = resources->PreLoadRate();
         if (moveRate == 1.0f) {
             if (!InitManager()) co_return;
+            if (GameConfig::Network == GameConfig::NetworkType::Online) {
+                Login();
+                co_return;
+            }
             LoadUserData();
             CheckPolicy();
             co_return;
@@ -126,11 +136,33 @@ void Loading::LoadUserData() {
 }
 
 void Loading::CheckPolicy() {
+    // Read, and whatever it says the start goes on.
     Preferences::Get().GetInt(POLICY_USER_SERVICE, 0);
+    IOSTool::ATTracking();
     StartRoutine(LoadScene(), "LoadScene");
 }
 
-void Loading::Login() {}
+void Loading::AcceptPolicy() {
+    Preferences::Get().SetInt(POLICY_USER_SERVICE, 1);
+    StartRoutine(LoadScene(), "LoadScene");
+}
+
+void Loading::Login() {
+    auto* server = ZorvicServer::Instance();
+    server->Initialize();
+    server->SetDefaultBooks([] { return StoreJson::Write(*NotepadManager::DefaultBooks()); });
+    server->LoginAnonymously(Bind(this, &Loading::OnLoginOver));
+}
+
+void Loading::OnLoginOver(int result) {
+    if (result != 0) {
+        // No retry and no message: the loading screen stays.
+        Log::Warning("Loading: the cloud login ended with code " + std::to_string(result));
+        return;
+    }
+    LoadUserData();
+    CheckPolicy();
+}
 
 Routine Loading::LoadScene() {
     auto op = Runtime::Current().scenes().LoadSceneAsync("Main", LoadSceneMode::Single);

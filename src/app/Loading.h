@@ -12,6 +12,7 @@ class Image;
 class Node;
 class Text;
 }  // namespace platform
+class PolicyPanel;
 class UILoadingHandle;
 
 // The loading scene: logo, progress bar and tip while every asset is preloaded, then the data
@@ -25,7 +26,7 @@ public:
     platform::Ref<platform::Image> progressImage;
     platform::Ref<UILoadingHandle> handle;
     platform::Ref<platform::Text> tip;
-    platform::Ref<platform::Node> policy;
+    platform::Ref<PolicyPanel> policy;
     platform::Ref<platform::Node> logo_en;
     platform::Ref<platform::Node> logo_zh;
 
@@ -38,6 +39,9 @@ public:
     bool InitManager();
     void LoadUserData();
     void CheckPolicy();
+    // The consent action held for the consent panel: the terms are accepted, the main scene loads.
+    void AcceptPolicy();
+    // Online mode: the cloud login; user data follow on result 0.
     void Login();
     platform::Routine LoadScene();
 
@@ -49,4 +53,5 @@ protected:
 
 private:
     void CommonStep(float target);
+    void OnLoginOver(int result);
 };

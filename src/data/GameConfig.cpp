@@ -2,9 +2,13 @@
 
 #include <filesystem>
 
+#include "platform/core/Runtime.h"
 #include "platform/services/Application.h"
 
 namespace {
+
+[[maybe_unused]] const bool networkReset =
+    platform::Runtime::AddReset([] { GameConfig::Network = GameConfig::NetworkType::Offline; });
 
 std::string Join(std::initializer_list<std::string_view> parts) {
     std::filesystem::path path(platform::Application::persistentDataPath());

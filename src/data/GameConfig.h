@@ -8,7 +8,8 @@ class GameConfig {
 public:
     enum class NetworkType { Online = 0, Offline = 1 };
 
-    // Offline: no cloud call is made anywhere. Tests of the cloud sync switch it.
+    // Offline: no cloud call is made anywhere. The start-up chooses Online when the settings name a
+    // backend (CloudSettings); it is Offline again when the runtime ends.
     static inline NetworkType Network{NetworkType::Offline};
 
     static constexpr int DEFAULT_LINE_SIZE{80};

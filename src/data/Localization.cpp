@@ -1,5 +1,6 @@
 #include "data/Localization.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -46,6 +47,17 @@ void Localization::SetCurrentCode(const std::string& code) {
     if (m_storeFile.empty()) return;
     if (!platform::AtomicFile::Write(m_storeFile, code + "\n"))
         platform::Log::Error("could not store the language code in " + m_storeFile);
+}
+
+bool Localization::ForgetStoredCode() {
+    LoadStoredCode();
+    if (m_storeFile.empty()) return true;
+    std::error_code ec;
+    std::filesystem::remove(m_storeFile, ec);
+    if (ec)
+        platform::Log::Error("could not delete the stored language code " + m_storeFile + ": " +
+                             ec.message());
+    return !ec;
 }
 
 std::string Localization::TableFor(std::string_view code) {

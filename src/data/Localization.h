@@ -18,6 +18,9 @@ public:
     // Empty until a code is set or read from the store.
     const std::string& currentCode();
     void SetCurrentCode(const std::string& code);
+    // Deletes the remembered code, as clearing the user's data does: this run keeps its language,
+    // the next start chooses one as on a first run. False (logged) when the file stays.
+    bool ForgetStoredCode();
     // The text of `key` in the current language; the key itself when it has no translation.
     std::string Translate(std::string_view key);
     bool HasKey(std::string_view code, std::string_view key);

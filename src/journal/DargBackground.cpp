@@ -2,6 +2,7 @@
 
 #include "journal/NotepadManager.h"
 #include "platform/assets/FieldVisitor.h"
+#include "platform/ui/PointerEventData.h"
 
 PLATFORM_REGISTER_COMPONENT(DargBackground);
 
@@ -10,10 +11,13 @@ void DargBackground::VisitFields(platform::FieldVisitor& v) {
     v.Field("enableDrag", enableDrag);
 }
 
-void DargBackground::OnPointerEnter(const platform::PointerEventData&) {
+void DargBackground::OnPointerEnter(const platform::PointerEventData& data) {
+    m_inside.insert(data.pointerId);
     NotepadManager::Instance()->canMove = enableDrag;
 }
 
-void DargBackground::OnPointerExit(const platform::PointerEventData&) {
-    NotepadManager::Instance()->canMove = false;
+void DargBackground::OnPointerExit(const platform::PointerEventData& data) {
+    // A finger lifted off the page does not take moving away from the mouse still over it.
+    m_inside.erase(data.pointerId);
+    if (m_inside.empty()) NotepadManager::Instance()->canMove = false;
 }

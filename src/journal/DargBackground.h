@@ -1,11 +1,13 @@
 #pragma once
 
+#include <set>
+
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/ui/EventHandlers.h"
 
 // Over the page background a selected element may be moved with one finger; leaving it takes
-// that away again.
+// that away again once no pointer (the mouse or a finger) is left over it.
 class DargBackground : public platform::Component,
                        public platform::PointerEnterHandler,
                        public platform::PointerExitHandler {
@@ -17,4 +19,7 @@ public:
     void OnPointerExit(const platform::PointerEventData& data) override;
 
     void VisitFields(platform::FieldVisitor& v) override;
+
+private:
+    std::set<int> m_inside{};
 };

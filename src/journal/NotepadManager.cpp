@@ -25,6 +25,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/services/Gallery.h"
+#include "profile/ZorvicServer.h"
 
 using platform::Log;
 
@@ -122,6 +123,17 @@ void NotepadManager::Init() {
 }
 
 void NotepadManager::LoadData() {
+    if (GameConfig::Network == GameConfig::NetworkType::Online) {
+        // The cloud's copy is the store as it is; it reaches the file with the next save.
+        std::shared_ptr<UserBookDatas> cloud;
+        ZorvicServer::Instance()->GetUserBooks<UserBookDatas>(
+            [&cloud](std::shared_ptr<UserBookDatas> copy) { cloud = std::move(copy); });
+        if (cloud) {
+            cloud->Normalize();
+            UseStore(cloud);
+            return;
+        }
+    }
     if (!LoadBookData()) CreateDefaultBook();
 }
 

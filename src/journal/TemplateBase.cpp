@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "framework/ButtonHold.h"
 #include "framework/UIMessage.h"
 #include "journal/NotepadDataBase.h"
 #include "journal/NotepadManager.h"
+#include "journal/NotepadRaycast.h"
+#include "journal/RotateAndResize.h"
 #include "platform/assets/FieldVisitor.h"
 #include "platform/core/Node.h"
 #include "platform/core/Runtime.h"
@@ -25,6 +28,8 @@ void TemplateBase::VisitFields(FieldVisitor& v) {
     v.Field("copyButton", copyButton);
     v.Field("flipButton", flipButton);
     v.Field("turnButton", turnButton);
+    v.Field("rotateButtonHold", rotateButtonHold);
+    v.Field("horizontalButtonHold", horizontalButtonHold);
 }
 
 void TemplateBase::Awake() {
@@ -34,6 +39,24 @@ void TemplateBase::Awake() {
     if (copyButton) copyButton->onClick.Connect(this, &TemplateBase::Copy);
     if (flipButton) flipButton->onClick.Connect(this, &TemplateBase::MirrorAndKeep);
     if (turnButton) turnButton->onClick.Connect(this, &TemplateBase::TurnAndKeep);
+    rotateAndResize = GetComponent<RotateAndResize>();
+    if (!rotateAndResize) return;
+    if (ButtonHold* turn = rotateButtonHold.get()) {
+        turn->onHoldStart.Connect(this, [this] { HoldRotation(true); });
+        turn->onHoldEnd.Connect(this, [this] { HoldRotation(false); });
+    }
+    if (ButtonHold* widen = horizontalButtonHold.get()) {
+        widen->onHoldStart.Connect(this, [this] { HoldHorizontal(true); });
+        widen->onHoldEnd.Connect(this, [this] { HoldHorizontal(false); });
+    }
+}
+
+void TemplateBase::HoldRotation(bool held) {
+    if (RotateAndResize* gestures = rotateAndResize.get()) gestures->holdRotation = held;
+}
+
+void TemplateBase::HoldHorizontal(bool held) {
+    if (RotateAndResize* gestures = rotateAndResize.get()) gestures->holdHorizontal = held;
 }
 
 // A mirror or a turn is no gesture, so nothing else would write it back before a save.
@@ -129,6 +152,7 @@ void TemplateBase::SetSelect() {
     if (select) return;
     select = true;
     if (Node* frame = border.get()) frame->SetActive(true);
+    if (RotateAndResize* gestures = rotateAndResize.get()) gestures->SetSelect(this);
     UIMessage::OnSelectTemplateBase.Raise(this);
     NotepadManager::currentSelect = this;
     NotepadManager::Instance()->SetScroll(false);
@@ -137,6 +161,7 @@ void TemplateBase::SetSelect() {
 void TemplateBase::CancleSelect() {
     select = false;
     if (Node* frame = border.get()) frame->SetActive(false);
+    if (RotateAndResize* gestures = rotateAndResize.get()) gestures->CancelSelect();
     if (NotepadManager::currentSelect == this) NotepadManager::currentSelect = nullptr;
 }
 
@@ -180,20 +205,9 @@ void TemplateBase::CopyTemplate(NotepadDataBase& copy, const NotepadDataBase& so
 }
 
 bool TemplateBase::PointInCanvas() {
-    const Input& input = Runtime::Current().input();
-    bool held = input.GetMouseButton() || input.touchCount() > 0;
-    if (held) {
-        Vec2 at = input.touchCount() > 0 ? input.touches().front().position : input.mousePosition();
-        opsType = OpsType::OutRange;
-        for (const RaycastResult& hit : EventSystem::current().RaycastAll(at)) {
-            if (hit.tag == TAG_BACKGROUND) {
-                opsType = OpsType::InCanvas;
-            } else if (hit.tag == TAG_STOP) {
-                opsType = OpsType::StopByUI;
-                break;
-            }
-        }
-    }
+    // The classification's numbers are the same in both enumerations.
+    if (Vec2 at{}; NotepadRaycast::HeldPoint(at))
+        opsType = static_cast<OpsType>(NotepadRaycast::Classify(at));
     return opsType == OpsType::InCanvas;
 }
 

@@ -14,7 +14,9 @@ class Button;
 class Node;
 }  // namespace platform
 
+class ButtonHold;
 class NotepadDataBase;
+class RotateAndResize;
 
 // The view of one page element: the record it shows, its selection frame with the element's
 // buttons, the write-back of its placement into the record and the keyboard nudges. The photo,
@@ -40,6 +42,11 @@ public:
     platform::Ref<platform::Button> copyButton{};
     platform::Ref<platform::Button> flipButton{};
     platform::Ref<platform::Button> turnButton{};
+    // The frame's turn-and-scale handle and its width handle.
+    platform::Ref<ButtonHold> rotateButtonHold{};
+    platform::Ref<ButtonHold> horizontalButtonHold{};
+    // The gesture component of the same object.
+    platform::Ref<RotateAndResize> rotateAndResize{};
     bool canCreate{false};
     bool canDraw{false};
     bool select{false};
@@ -82,6 +89,8 @@ private:
     void MirrorAndKeep();
     void TurnAndKeep();
     void addLister();
+    void HoldRotation(bool held);
+    void HoldHorizontal(bool held);
     // Typing into a field must not move or delete the selected element.
     static bool TextInputHasFocus();
 

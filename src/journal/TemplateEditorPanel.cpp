@@ -11,10 +11,22 @@
 #include "framework/ResourcesManager.h"
 #include "framework/UIManager.h"
 #include "framework/UIMessage.h"
+#include "journal/ImageEditorPanel.h"
+#include "journal/LineEditorPanel.h"
+#include "journal/NotepadLineData.h"
 #include "journal/NotepadManager.h"
+#include "journal/NotepadPenData.h"
+#include "journal/NotepadTapeData.h"
+#include "journal/SizeAndAlphaPanel.h"
 #include "journal/TemplateBgSelectPanel.h"
+#include "journal/TemplateBrushBar.h"
 #include "journal/TemplateImage.h"
+#include "journal/TemplateInputPanel.h"
+#include "journal/TemplateLine.h"
+#include "journal/TemplateLineSelectPanel.h"
+#include "journal/TemplatePen.h"
 #include "journal/TemplateTags.h"
+#include "journal/TemplateTape.h"
 #include "journal/TemplateText.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/FieldVisitor.h"
@@ -48,6 +60,11 @@ void SetShown(const Ref<Node>& node, bool shown) {
     if (Node* n = node.get()) n->SetActive(shown);
 }
 
+template <class T>
+void SetShown(const Ref<T>& component, bool shown) {
+    if (T* c = component.get()) c->node()->SetActive(shown);
+}
+
 // A sibling drawn like `source`: the separators and tiles are plain pictures.
 Image* CopyImageNode(const Image& source, const std::string& name) {
     Node* from = source.node();
@@ -65,6 +82,15 @@ Image* CopyImageNode(const Image& source, const std::string& name) {
     image->SetColor(source.color());
     image->SetRaycastTarget(source.raycastTarget());
     return image;
+}
+
+// Views of a kind after the first are numbered, so scripts can reach each one by its path.
+template <class View>
+View* AddToPool(std::vector<Ref<View>>& pool, View* view) {
+    if (!pool.empty()) view->node()->SetName(std::string(View::ClassName()) + std::to_string(pool.size()));
+    view->node()->SetActive(false);
+    pool.emplace_back(view);
+    return view;
 }
 
 template <class View>
@@ -158,12 +184,22 @@ void TemplateEditorPanel::AddListener() {
     m_selectToken = UIMessage::OnSelectTemplateBase.Connect(this, &TemplateEditorPanel::OnSelectTemplateBase);
     m_hideBottomToken = UIMessage::OnHideBottom.Connect(this, &TemplateEditorPanel::HideBottom);
     m_openBottomToken = UIMessage::OnOpenBottom.Connect(this, &TemplateEditorPanel::ShowBottom);
+    m_photoToken =
+        NotepadManager::Instance()->onPhotoPicked.Connect(this, &TemplateEditorPanel::OnPhotoPicked);
 }
 
 void TemplateEditorPanel::RemoveListener() {
     UIMessage::OnSelectTemplateBase.Disconnect(m_selectToken);
     UIMessage::OnHideBottom.Disconnect(m_hideBottomToken);
     UIMessage::OnOpenBottom.Disconnect(m_openBottomToken);
+    if (NotepadManager::IsInstantiated()) NotepadManager::Instance()->onPhotoPicked.Disconnect(m_photoToken);
+}
+
+void TemplateEditorPanel::OnPhotoPicked(std::shared_ptr<PhotoData> photo) {
+    // The photo editor's own add button picks through here as well: it keeps its photos.
+    ImageEditorPanel* photos = UIManager::GetUIPanel<ImageEditorPanel>();
+    if (!photos) photos = UIManager::ShowPanel<ImageEditorPanel>();
+    if (photos) photos->SetImage(photo);
 }
 
 // --- opening -------------------------------------------------------------------------------------
@@ -193,13 +229,14 @@ void TemplateEditorPanel::Create(const std::shared_ptr<UserNotepadData>& page) {
     TextDatas.clear();
     TagsDatas.clear();
     LoadImages();
+    LoadStrokes();
     LoadTexts();
     LoadTags();
     UpdatePage();
     LoadBackgroud();
     CheckUndoOrRedo();
     NotepadManager::Instance()->PushStack("init_create");
-    HideBrushBar();
+    InitBrushBar();
     if (Animator* animator = bottomFunctions.get(); animator && animator->HasState("idle"))
         animator->Play("idle");
 }
@@ -216,11 +253,13 @@ void TemplateEditorPanel::LoadData(const std::shared_ptr<UserNotepadData>& page,
     folder = folderName;
     UpdatePage();
     LoadImages();
+    LoadStrokes();
     LoadTexts();
     LoadTags();
     LoadBackgroud();
     SetSiblingIndex();
     CheckUndoOrRedo();
+    InitBrushBar();
 }
 
 void TemplateEditorPanel::UpdateStep(const std::shared_ptr<UserNotepadData>& page) {
@@ -243,14 +282,55 @@ View* TemplateEditorPanel::TakeView(std::vector<Ref<View>>& pool) {
     if (!view) {
         view = ResourcesManager::Instantiate<View>(content.get());
         if (!view) return nullptr;
-        view->node()->SetActive(false);
-        pool.emplace_back(view);
+        AddToPool(pool, view);
     }
+    return PrepareView(view);
+}
+
+template <class View>
+View* TemplateEditorPanel::PrepareView(View* view) {
+    if (!view) return nullptr;
     RectTransform& rect = view->node()->rectTransform();
     rect.SetLocalPosition({0, 0, 0});
     rect.SetLocalScale({1, 1, 1});
     view->node()->SetAsLastSibling();
     return view;
+}
+
+TemplateLine* TemplateEditorPanel::TakeLineView() {
+    // Searched from the last: destroyed entries are dropped on the way.
+    for (size_t i = LineList.size(); i-- > 0;) {
+        if (!LineList[i]) {
+            LineList.erase(LineList.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (!LineList[i]->node()->activeSelf()) {
+            TemplateLine* view = LineList[i].get();
+            view->Clear();
+            return PrepareView(view);
+        }
+    }
+    auto* view = ResourcesManager::Instantiate<TemplateLine>(content.get());
+    if (!view) return nullptr;
+    return PrepareView(AddToPool(LineList, view));
+}
+
+TemplateTape* TemplateEditorPanel::TakeTapeView(bool fresh) {
+    Prune(TapeList);
+    TemplateTape* view = nullptr;
+    if (!fresh)
+        for (auto& entry : TapeList)
+            if (!entry->node()->activeSelf()) {
+                view = entry.get();
+                break;
+            }
+    if (!view) {
+        view = ResourcesManager::Instantiate<TemplateTape>(content.get());
+        if (!view) return nullptr;
+        AddToPool(TapeList, view);
+    }
+    view->Clear();
+    return PrepareView(view);
 }
 
 void TemplateEditorPanel::LoadImages() {
@@ -289,20 +369,64 @@ void TemplateEditorPanel::LoadTags() {
     }
 }
 
+void TemplateEditorPanel::LoadStrokes() {
+    currentLine = nullptr;
+    currentTape = nullptr;
+    currentPen = nullptr;
+    Prune(LineList);
+    Prune(TapeList);
+    Prune(PenList);
+    for (auto& view : LineList) {
+        view->Clear();
+        view->node()->SetActive(false);
+    }
+    for (auto& view : TapeList) {
+        view->Clear();
+        view->node()->SetActive(false);
+    }
+    for (auto& view : PenList) {
+        view->Clear();
+        view->node()->SetActive(false);
+    }
+    LineDatas = notepadData ? notepadData->lineDatas : decltype(LineDatas){};
+    TapeDatas = notepadData ? notepadData->tapeDatas : decltype(TapeDatas){};
+    PenDatas = notepadData ? notepadData->penDatas : decltype(PenDatas){};
+    for (const auto& record : LineDatas) {
+        TemplateLine* view = TakeLineView();
+        if (!view) break;
+        view->node()->SetActive(true);
+        view->SetLine(record);
+    }
+    for (const auto& record : TapeDatas) {
+        TemplateTape* view = TakeTapeView(false);
+        if (!view) break;
+        view->node()->SetActive(true);
+        view->SetTape(record);
+    }
+    for (const auto& record : PenDatas) {
+        TemplatePen* view = TakeView(PenList);
+        if (!view) break;
+        view->Clear();
+        view->node()->SetActive(true);
+        view->SetPen(record, false);
+    }
+}
+
 void TemplateEditorPanel::SetSiblingIndex() {
-    // Views were taken in list order, so view i shows record i of each kind.
+    // Record by record in list order, the view showing it moves to the record's layer.
     auto place = [](auto& records, auto& views) {
-        size_t n = std::min(records.size(), views.size());
-        size_t shown = 0;
-        for (auto& view : views) {
-            if (shown >= n) break;
-            if (!view || !view->node()->activeSelf()) continue;
-            view->node()->SetSiblingIndex(records[shown]->layer);
-            ++shown;
-        }
+        for (const auto& record : records)
+            for (auto& view : views)
+                if (view && view->node()->activeSelf() && view->dataBase == record) {
+                    view->node()->SetSiblingIndex(record->layer);
+                    break;
+                }
     };
     place(ImageDatas, ImageList);
     place(TextDatas, TextList);
+    place(LineDatas, LineList);
+    place(TapeDatas, TapeList);
+    place(PenDatas, PenList);
     place(TagsDatas, TagsList);
     if (Image* base = backgroud.get()) base->node()->SetAsFirstSibling();
 }
@@ -424,8 +548,135 @@ void TemplateEditorPanel::CreateTags(const std::shared_ptr<NotepadTagsData>& tag
     view->CreateTags(tags);
 }
 
+TemplateLine* TemplateEditorPanel::CreateLine(const std::shared_ptr<NotepadLineData>& record) {
+    if (!record) return nullptr;
+    currentTape = nullptr;
+    currentPen = nullptr;
+    TemplateLine* view = TakeLineView();
+    currentLine = view;
+    if (!view) return nullptr;
+    view->node()->SetActive(true);
+    view->Create(record);
+    return view;
+}
+
+TemplateTape* TemplateEditorPanel::CreateTape(const std::shared_ptr<NotepadTapeData>& record) {
+    if (!record) return nullptr;
+    currentLine = nullptr;
+    currentPen = nullptr;
+    TemplateTape* view = TakeTapeView(false);
+    currentTape = view;
+    if (!view) return nullptr;
+    view->node()->SetActive(true);
+    view->Create(record);
+    return view;
+}
+
+TemplatePen* TemplateEditorPanel::CreatePen(const std::shared_ptr<NotepadPenData>& record) {
+    if (!record) return nullptr;
+    currentLine = nullptr;
+    currentTape = nullptr;
+    TemplatePen* view = TakeView(PenList);
+    currentPen = view;
+    if (!view) return nullptr;
+    view->Clear();
+    view->node()->SetActive(true);
+    view->Create(record);
+    return view;
+}
+
+void TemplateEditorPanel::ArmLine(const std::shared_ptr<NotepadLineData>& record) {
+    CancelCreateLine();
+    ShowBrushBar();
+    CreateLine(record);
+}
+
+void TemplateEditorPanel::ArmTape(const std::shared_ptr<NotepadTapeData>& record) {
+    CancelCreateLine();
+    ShowBrushBar();
+    CreateTape(record);
+}
+
+void TemplateEditorPanel::ArmPen(const std::shared_ptr<NotepadPenData>& record) {
+    CancelCreateLine();
+    ShowBrushBar();
+    CreatePen(record);
+}
+
+void TemplateEditorPanel::CopyLine(const std::shared_ptr<NotepadLineData>& record) {
+    if (!record) return;
+    TemplateLine* view = TakeLineView();
+    if (!view) return;
+    view->node()->SetActive(true);
+    view->SetLine(record);
+    view->SetSelect();
+}
+
+void TemplateEditorPanel::CopyTape(const std::shared_ptr<NotepadTapeData>& record) {
+    if (!record) return;
+    TemplateTape* view = TakeTapeView(true);
+    if (!view) return;
+    view->node()->SetActive(true);
+    view->SetTape(record);
+    view->SetSelect();
+}
+
+void TemplateEditorPanel::CopyPen(const std::shared_ptr<NotepadPenData>& record) {
+    if (!record) return;
+    TemplatePen* view = TakeView(PenList);
+    if (!view) return;
+    view->Clear();
+    view->node()->SetActive(true);
+    view->SetPen(record, false);
+    view->SetSelect();
+}
+
+void TemplateEditorPanel::SetLineSize(float size) {
+    if (TemplateLine* view = currentLine.get()) view->SetLineWidth(size);
+}
+
+void TemplateEditorPanel::SetLineColor(const Color& color) {
+    if (TemplateLine* view = currentLine.get()) view->SetLineColor(color);
+}
+
+void TemplateEditorPanel::SetTapeSize(float size) {
+    if (TemplateTape* view = currentTape.get()) view->SetTapeWidth(size);
+}
+
+void TemplateEditorPanel::SetTapeColor(const Color& color) {
+    if (TemplateTape* view = currentTape.get()) view->SetTapeColor(color);
+}
+
+void TemplateEditorPanel::SetTapeBackgroundColor(const Color& color) {
+    if (TemplateTape* view = currentTape.get()) view->SetBackgroundColor(color);
+}
+
+void TemplateEditorPanel::SetPenSize(float size) {
+    if (TemplatePen* view = currentPen.get()) view->SetPenWidth(size);
+}
+
+void TemplateEditorPanel::SetPenColor(const Color& color) {
+    if (TemplatePen* view = currentPen.get()) view->SetPenColor(color);
+}
+
 void TemplateEditorPanel::CancelCreateLine() {
-    // No stroke view can be armed until the drawing tools arrive.
+    Node* armed = nullptr;
+    if (TemplateLine* view = currentLine.get()) {
+        view->canCreate = false;
+        armed = view->node();
+    } else if (TemplatePen* pen = currentPen.get()) {
+        pen->canCreate = false;
+        armed = pen->node();
+    } else if (TemplateTape* tape = currentTape.get()) {
+        tape->CancleCreate();
+        armed = tape->node();
+    }
+    currentLine = nullptr;
+    currentTape = nullptr;
+    currentPen = nullptr;
+    if (!armed) return;
+    armed->SetActive(false);
+    armed->SetAsLastSibling();
 }
 
 void TemplateEditorPanel::CancelAll() {
@@ -436,6 +687,9 @@ void TemplateEditorPanel::CancelAll() {
     end(ImageList);
     end(TextList);
     end(TagsList);
+    end(LineList);
+    end(TapeList);
+    end(PenList);
     SetScroll(true);
     CloseSubPanel();
 }
@@ -453,6 +707,34 @@ void TemplateEditorPanel::OnSelectTemplateBase(TemplateBase* view) {
     selectTemplate = view;
     CloseSubPanel();
     CancelCreateLine();
+}
+
+void TemplateEditorPanel::InitBrushBar() {
+    HideBrushBar();
+    TemplateBrushBar* bar = brushBar.get();
+    if (!bar) return;
+    Ref<TemplateEditorPanel> self(this);
+    bar->onEdit = [self] {
+        if (self) self->EditArmedStroke();
+    };
+    bar->onClose = [self] {
+        if (!self) return;
+        self->SetScroll(true);
+        self->CancelCreateLine();
+        SetShown(self->bottomBrushSelect, false);
+    };
+}
+
+void TemplateEditorPanel::EditArmedStroke() {
+    if (TemplateLine* view = currentLine.get()) {
+        if (auto* panel = UIManager::ShowPanel<LineEditorPanel>())
+            panel->Show(view->lineData, nullptr, nullptr);
+    } else if (TemplateTape* tape = currentTape.get()) {
+        if (auto* panel = UIManager::ShowPanel<LineEditorPanel>())
+            panel->Show(tape->tapeData, nullptr, nullptr);
+    } else if (TemplatePen* pen = currentPen.get()) {
+        if (auto* panel = UIManager::ShowPanel<SizeAndAlphaPanel>()) panel->Show(pen->penData, nullptr);
+    }
 }
 
 void TemplateEditorPanel::ShowBrushBar() {
@@ -490,12 +772,13 @@ void TemplateEditorPanel::BeginTool() {
 
 void TemplateEditorPanel::BrushButton() {
     BeginTool();
-    Log::Info("TemplateEditorPanel: the brush tools are not available yet");
+    if (auto* picker = UIManager::ShowPanel<TemplateLineSelectPanel>()) picker->Show(notepadData);
 }
 
 void TemplateEditorPanel::PictureButton() {
     BeginTool();
-    Log::Info("TemplateEditorPanel: the photo editor is not available yet");
+    HideBrushBar();
+    NotepadManager::Instance()->CreateImageFromGallery(notepadData);
 }
 
 void TemplateEditorPanel::BackgroundButton() {
@@ -505,7 +788,8 @@ void TemplateEditorPanel::BackgroundButton() {
 
 void TemplateEditorPanel::TextButton() {
     BeginTool();
-    Log::Info("TemplateEditorPanel: the text input is not available yet");
+    HideBrushBar();
+    if (auto* input = UIManager::ShowPanel<TemplateInputPanel>()) input->Create();
 }
 
 void TemplateEditorPanel::TagsButton() {
@@ -748,6 +1032,17 @@ void TemplateEditorPanel::UpdateLayer() {
     write(notepadData->textDatas, TextList);
     write(notepadData->imageDatas, ImageList);
     write(notepadData->tagsDatas, TagsList);
+    // An armed stroke view shows no stroke of the page: only committed ones write back.
+    auto writeStrokes = [](auto& views) {
+        for (auto& view : views) {
+            if (!view || !view->node()->activeSelf() || view->canCreate) continue;
+            view->UpdateTransform(false);
+            view->WriteLayer();
+        }
+    };
+    writeStrokes(LineList);
+    writeStrokes(TapeList);
+    writeStrokes(PenList);
 }
 
 TexturePtr TemplateEditorPanel::GetScreenShot() {
@@ -911,6 +1206,22 @@ void TemplateEditorPanel::Dispose() {
         view->CancleSelect();
         view->node()->SetActive(false);
     }
+    Prune(LineList);
+    Prune(TapeList);
+    Prune(PenList);
+    auto clear = [](auto& views) {
+        for (auto& view : views) {
+            view->CancleSelect();
+            view->Clear();
+            view->node()->SetActive(false);
+        }
+    };
+    clear(LineList);
+    clear(TapeList);
+    clear(PenList);
+    currentLine = nullptr;
+    currentTape = nullptr;
+    currentPen = nullptr;
     selectTemplate = nullptr;
     if (Runtime::HasCurrent()) Runtime::Current().Service<AssetCatalogue>().UnloadUnused();
 }

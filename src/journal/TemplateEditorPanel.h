@@ -23,20 +23,26 @@ class Text;
 }  // namespace platform
 
 class NotepadImageData;
+class NotepadLineData;
+class NotepadPenData;
 class NotepadTagsData;
+class NotepadTapeData;
 class NotepadTextData;
 class TemplateBase;
+class TemplateBrushBar;
 class TemplateImage;
+class TemplateLine;
+class TemplatePen;
 class TemplateTags;
+class TemplateTape;
 class TemplateText;
 class UserNotepadData;
+struct PhotoData;
 
 // The panel on which one journal page is edited: the page as a scrolling column of page layouts
 // over background tiles, one pooled view per element, the tool and layer buttons, and the
 // routines that end an edit (save with a thumbnail, draft, discard, full-page capture, export).
-//
-// Stroke views (lines, tapes, pens) arrive with the drawing tools; their records are kept on the
-// page untouched until then.
+// At most one stroke view is armed to capture the next stroke.
 class TemplateEditorPanel : public UIPanelBase, public NotepadEditor {
     PLATFORM_COMPONENT(TemplateEditorPanel)
 public:
@@ -61,7 +67,7 @@ public:
     platform::Ref<platform::Node> layer{};
     platform::Ref<platform::Node> unLayer{};
     platform::Ref<platform::Node> layerPanel{};
-    platform::Ref<platform::Node> brushBar{};
+    platform::Ref<TemplateBrushBar> brushBar{};
     platform::Ref<platform::Node> bottomBrushSelect{};
     platform::Ref<platform::Animator> bottomFunctions{};
     platform::Ref<platform::Node> namePanel{};
@@ -97,9 +103,19 @@ public:
     std::vector<std::shared_ptr<NotepadImageData>> ImageDatas{};
     std::vector<std::shared_ptr<NotepadTextData>> TextDatas{};
     std::vector<std::shared_ptr<NotepadTagsData>> TagsDatas{};
+    std::vector<std::shared_ptr<NotepadLineData>> LineDatas{};
+    std::vector<std::shared_ptr<NotepadTapeData>> TapeDatas{};
+    std::vector<std::shared_ptr<NotepadPenData>> PenDatas{};
     std::vector<platform::Ref<TemplateImage>> ImageList{};
     std::vector<platform::Ref<TemplateText>> TextList{};
     std::vector<platform::Ref<TemplateTags>> TagsList{};
+    std::vector<platform::Ref<TemplateLine>> LineList{};
+    std::vector<platform::Ref<TemplateTape>> TapeList{};
+    std::vector<platform::Ref<TemplatePen>> PenList{};
+    // The armed stroke view: at most one of the three is set.
+    platform::Ref<TemplateLine> currentLine{};
+    platform::Ref<TemplateTape> currentTape{};
+    platform::Ref<TemplatePen> currentPen{};
     std::vector<platform::Ref<platform::Node>> lineList{};
     std::vector<platform::Ref<platform::Image>> bgImageList{};
     platform::SpritePtr bgSprite{};
@@ -128,6 +144,27 @@ public:
     void CreatText(const std::shared_ptr<NotepadTextData>& text);
     void UpdateText(const std::shared_ptr<NotepadTextData>& text) override;
     void CreateTags(const std::shared_ptr<NotepadTagsData>& tags);
+    // Arms a free stroke view with the record; the other two kinds are disarmed.
+    TemplateLine* CreateLine(const std::shared_ptr<NotepadLineData>& record);
+    TemplateTape* CreateTape(const std::shared_ptr<NotepadTapeData>& record);
+    TemplatePen* CreatePen(const std::shared_ptr<NotepadPenData>& record);
+    // A style chosen in the brush picker: any armed stroke is cancelled, the brush bar shown and
+    // the style armed.
+    void ArmLine(const std::shared_ptr<NotepadLineData>& record);
+    void ArmTape(const std::shared_ptr<NotepadTapeData>& record);
+    void ArmPen(const std::shared_ptr<NotepadPenData>& record);
+    // Shows a copied stroke as a new, selected element.
+    void CopyLine(const std::shared_ptr<NotepadLineData>& record);
+    void CopyTape(const std::shared_ptr<NotepadTapeData>& record);
+    void CopyPen(const std::shared_ptr<NotepadPenData>& record);
+    // Style of the armed stroke.
+    void SetLineSize(float size);
+    void SetLineColor(const platform::Color& color);
+    void SetTapeSize(float size);
+    void SetTapeColor(const platform::Color& color);
+    void SetTapeBackgroundColor(const platform::Color& color);
+    void SetPenSize(float size);
+    void SetPenColor(const platform::Color& color);
     void CancelCreateLine();
     void CancelAll();
     void CloseSubPanel();
@@ -135,6 +172,7 @@ public:
     float CenterPosition() const override;
     void SetScroll(bool enabled) override;
     void LoadBackgroud();
+    void InitBrushBar();
     void ShowBrushBar();
     void HideBrushBar();
     void ShowBottom();
@@ -207,6 +245,10 @@ private:
     void LoadImages();
     void LoadTexts();
     void LoadTags();
+    void LoadStrokes();
+    // The style panel of the armed stroke, for its record with no element.
+    void EditArmedStroke();
+    void OnPhotoPicked(std::shared_ptr<PhotoData> photo);
     void SetSiblingIndex();
     void CloseEditor();
     // What every tool button does first.
@@ -216,6 +258,10 @@ private:
     void SetPageOffset(float y);
     template <class View>
     View* TakeView(std::vector<platform::Ref<View>>& pool);
+    template <class View>
+    View* PrepareView(View* view);
+    TemplateLine* TakeLineView();
+    TemplateTape* TakeTapeView(bool fresh);
     void MoveSelected(int (*target)(int current, int last));
 
     // The page type the naming field's save button stores (a note or a draft).
@@ -227,4 +273,5 @@ private:
     platform::SignalToken m_selectToken{};
     platform::SignalToken m_hideBottomToken{};
     platform::SignalToken m_openBottomToken{};
+    platform::SignalToken m_photoToken{};
 };

@@ -4,9 +4,12 @@
 
 #include "framework/ColorUtil.h"
 #include "framework/ResourcesManager.h"
+#include "framework/UIManager.h"
 #include "journal/NotepadManager.h"
 #include "journal/NotepadTextData.h"
+#include "journal/RotateAndResize.h"
 #include "journal/TemplateEditorPanel.h"
+#include "journal/TextEditorPanel.h"
 #include "platform/assets/FieldVisitor.h"
 #include "platform/core/Log.h"
 #include "platform/core/Node.h"
@@ -62,6 +65,9 @@ void TemplateText::UpdateText(const std::shared_ptr<NotepadTextData>& record) {
         SetSize(DEFAULT_WIDTH, rectTransform().sizeDelta().y);
         UpdateRectSize();
     }
+    // Dragging the width handle re-fits the height to the wrapped text.
+    if (RotateAndResize* gestures = rotateAndResize.get())
+        gestures->onHorizontalScalUpdate = [this] { UpdateRectSize(); };
     switch (record->format) {
         case 2:
             text->SetAlignment(TextAnchor::MiddleRight);
@@ -96,12 +102,15 @@ void TemplateText::SetFontSize(float size) {
 
 void TemplateText::SetSelect() {
     TemplateBase::SetSelect();
-    // The text tools arrive with their own panel; until then a selected text is only moved.
-    Log::Info("TemplateText: the text editor is not available yet");
+    // Also when it was selected already: a second tap brings the text editor back.
+    if (auto* styles = UIManager::ShowPanel<TextEditorPanel>())
+        styles->Show(textData, TextEditorPanel::TextEditorBtn::Default);
 }
 
 void TemplateText::CancleSelect() {
     TemplateBase::CancleSelect();
+    if (UIManager::IsInstantiated() && UIManager::GetUIPanel<TextEditorPanel>())
+        UIManager::ClosePanel<TextEditorPanel>();
 }
 
 void TemplateText::Delete() {

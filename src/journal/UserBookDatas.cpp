@@ -6,6 +6,7 @@
 #include "data/PinHash.h"
 #include "framework/TimeUtil.h"
 #include "journal/RecordList.h"
+#include "profile/ZorvicServer.h"
 
 void UserBookDatas::AddBook(const std::shared_ptr<BookData>& book) {
     if (!book || Holds(book)) return;
@@ -52,6 +53,9 @@ void UserBookDatas::Normalize() {
 }
 
 bool UserBookDatas::Save() {
+    // Hashed before anything leaves, the cloud copy included.
     if (customPassword) customPassword = PinHash::ForWrite(*customPassword);
+    if (GameConfig::Network == GameConfig::NetworkType::Online)
+        ZorvicServer::Instance()->SaveUserBook(StoreJson::Write(*this));
     return FileUtil::SaveBookData(*this);
 }

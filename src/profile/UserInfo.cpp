@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "profile/AchievementProgress.h"
 #include "profile/ZorvicConst.h"
+#include "profile/ZorvicServer.h"
 #include "profile/ZorvicStatisticsManager.h"
 
 using Type = AchievementType;
@@ -195,6 +196,8 @@ void UserInfo::Login() {
 }
 
 bool UserInfo::Save() const {
+    // The cloud copy is sent first, without waiting; the file is written whatever it answers.
+    if (GameConfig::Network == GameConfig::NetworkType::Online) ZorvicServer::Instance()->SaveUserInfo(*this);
     return FileUtil::SaveUserinfo(*this);
 }
 

@@ -5,6 +5,7 @@
 #include "data/FileUtil.h"
 #include "data/GameConfig.h"
 #include "platform/core/Log.h"
+#include "profile/ZorvicServer.h"
 
 using platform::Log;
 
@@ -63,11 +64,21 @@ bool ListsText(std::string_view list, std::string_view text) {
 // --- the profile ---------------------------------------------------------------------------------
 
 void UserInfoManager::LoadData() {
-    // Online mode takes the cloud's copy first once the cloud sync is there; the file is the
-    // fallback either way.
-    if (auto read = FileUtil::ReadStore<UserInfo>(GameConfig::UserInfoPath())) {
+    auto read = FileUtil::ReadStore<UserInfo>(GameConfig::UserInfoPath());
+    if (read) read->DropNullEntries();
+    if (GameConfig::Network == GameConfig::NetworkType::Online) {
+        // The cloud's copy first; what the cloud does not keep (the login and sign-in counters,
+        // frames and shapes) comes from the device's file when there is one.
+        std::shared_ptr<UserInfo> cloud;
+        ZorvicServer::Instance()->GetUserInfo(
+            [&cloud](std::shared_ptr<UserInfo> copy) { cloud = std::move(copy); }, read ? &*read : nullptr);
+        if (cloud) {
+            userInfo = std::move(cloud);
+            return;
+        }
+    }
+    if (read) {
         userInfo = std::make_shared<UserInfo>(std::move(*read));
-        userInfo->DropNullEntries();
         return;
     }
     CreateDefault();

@@ -28,11 +28,16 @@ public:
 
     protected:
         void Update() override;
+        void OnDisable() override;
+        void OnDestroy() override;
 
     private:
         platform::Routine CR_Lift();
         void Lift(int keyboardHeight);
         void PutBack();
+        // Editing is over as far as the fitter knows: no lift routine, no height, no focus, and a
+        // lifted target back at rest.
+        void Rest();
 
         platform::Ref<platform::InputField> m_input;
         platform::Ref<platform::Node> m_target;

@@ -107,4 +107,23 @@ TEST_F(PickerItemsTest, PointerOverTheBackgroundGrantsOneFingerMovesWhileItIsThe
     }
 }
 
+TEST_F(PickerItemsTest, AFingerLiftedOffTheBackgroundLeavesMovingToTheMouseStillOverIt) {
+    platform::Node* area = platform::Node::New("Page", manager->MainRoot.get());
+    area->rectTransform().SetSizeDelta({400, 400});
+    area->AddComponent<platform::Image>();
+    area->AddComponent<DargBackground>();
+    Step();
+    platform::Vec2 inside = area->rectTransform().WorldRect().center();
+    runtime->input().QueueMouseMove(inside);
+    Step();
+    runtime->input().QueueTouches({{3, inside, {}, platform::TouchPhase::Began}});
+    Step();
+    runtime->input().QueueTouches({{3, inside, {}, platform::TouchPhase::Ended}});
+    Step(2);
+    EXPECT_TRUE(notes->canMove) << "the mouse is still over the page";
+    runtime->input().QueueMouseMove({inside.x + 1000, inside.y});
+    Step();
+    EXPECT_FALSE(notes->canMove);
+}
+
 }  // namespace

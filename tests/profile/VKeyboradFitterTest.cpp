@@ -72,4 +72,66 @@ TEST_F(VKeyboradFitterTest, NothingMovesWithoutAKeyboardOrWhenEditingEndsDuringT
     EXPECT_FLOAT_EQ(Y(), 100);
 }
 
+TEST_F(VKeyboradFitterTest, TheLiftFollowsTheKeyboardTheScreenAndTheOffset) {
+    struct Case {
+        int screenHeight;
+        int keyboard;
+        float offsetY;
+        float lift;
+    };
+    // The canvas (without a scaler) is as high as the screen: a lift in pixels is a lift in units.
+    const Case cases[] = {
+        {1920, 800, 40, 840}, {960, 400, 20, 420}, {1920, 600, 0, 600}, {1920, 100, -100, 0}, {0, 800, 40, 0},
+    };
+    for (const Case& c : cases) {
+        runtime->SetScreenSize({1080, static_cast<float>(c.screenHeight)});
+        VKeyboradFitter::BindInputBox(field, panel, c.offsetY);
+        KeyboardMetrics::Get().SetHeight(c.keyboard);
+        field->ActivateInputField();
+        Step(40);
+        EXPECT_FLOAT_EQ(Y(), 100 + c.lift) << c.screenHeight << " " << c.keyboard << " " << c.offsetY;
+        field->DeactivateInputField();
+        Step();
+        EXPECT_FLOAT_EQ(Y(), 100);
+    }
+}
+
+// Whatever ends the editing (the fitter or its field switched off or gone, a new binding), the
+// target rests again and nothing keeps watching.
+TEST_F(VKeyboradFitterTest, EndingTheWatchInAnyWayPutsTheTargetBack) {
+    auto lift = [&] {
+        KeyboardMetrics::Get().SetHeight(800);
+        field->ActivateInputField();
+        Step(40);
+        ASSERT_FLOAT_EQ(Y(), 940);
+    };
+    lift();
+    controller->SetEnabled(false);
+    EXPECT_FLOAT_EQ(Y(), 100);
+    KeyboardMetrics::Get().SetHeight(500);
+    Step(40);
+    EXPECT_FLOAT_EQ(Y(), 100) << "a disabled fitter lifts nothing";
+    controller->SetEnabled(true);
+    Step(40);
+    EXPECT_FLOAT_EQ(Y(), 640) << "still editing: a fresh watch with the new height";
+
+    field->SetEnabled(false);
+    Step();
+    EXPECT_FLOAT_EQ(Y(), 100);
+    field->SetEnabled(true);
+    field->DeactivateInputField();
+    Step();
+
+    // A new binding while lifted puts the target back first and rests it where it was.
+    lift();
+    VKeyboradFitter::BindInputBox(field, panel, 40);
+    EXPECT_FLOAT_EQ(Y(), 100);
+    EXPECT_FLOAT_EQ(controller->restPosition().y, 100);
+
+    lift();
+    field->node()->Destroy();
+    Step();
+    EXPECT_FLOAT_EQ(Y(), 100);
+}
+
 }  // namespace

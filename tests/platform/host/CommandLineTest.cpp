@@ -24,16 +24,17 @@ TEST(HostCommandLine, DefaultsWithoutArguments) {
 
 TEST(HostCommandLine, ReadsEveryOptionInBothForms) {
     std::string error;
-    auto options = ParseArgs(
-        {"--headless", "--script", "demo/tour.script", "--data-dir=out/data", "--shots", "out/shots",
-         "--lang", "zh-TW", "--seed=42", "--clock", "2024-02-29 23:59:30", "--step", "0.02"},
-        error);
+    auto options = ParseArgs({"--headless", "--script", "demo/tour.script", "--data-dir=out/data", "--shots",
+                              "out/shots", "--lang", "zh-TW", "--gallery=photos", "--seed=42", "--clock",
+                              "2024-02-29 23:59:30", "--step", "0.02"},
+                             error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->scriptPath, "demo/tour.script");
     EXPECT_EQ(options->dataDir, "out/data");
     EXPECT_EQ(options->shotsDir, "out/shots");
     EXPECT_EQ(options->language, "zh-TW");
+    EXPECT_EQ(options->galleryDir, "photos");
     EXPECT_EQ(options->seed, 42u);
     ASSERT_TRUE(options->clock);
     EXPECT_EQ(*options->clock, DateTime::Make(2024, 2, 29, 23, 59, 30));

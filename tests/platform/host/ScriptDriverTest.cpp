@@ -14,6 +14,7 @@
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/ScriptParser.h"
 #include "platform/render/ImageCodec.h"
+#include "platform/services/Gallery.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -322,6 +323,75 @@ TEST_F(HostScriptPointer, DragMovesByCanvasUnitsOverItsDuration) {
     EXPECT_GE(frames, 16 + 2) << "press, a quarter second of moves, release";
     EXPECT_LE(frames, 17 + 2);
     EXPECT_GE(m_drag->drags, 15);
+}
+
+// What the pointers held on each frame that had any.
+class PointerProbe : public Component {
+public:
+    std::vector<std::vector<Touch>> touchFrames;
+    std::vector<Vec2> mouseHeld;
+    int mouseDowns{0};
+    int mouseUps{0};
+
+protected:
+    void Update() override {
+        const Input& input = Runtime::Current().input();
+        if (input.touchCount() > 0) touchFrames.push_back(input.touches());
+        if (input.GetMouseButton()) mouseHeld.push_back(input.mousePosition());
+        mouseDowns += input.GetMouseButtonDown();
+        mouseUps += input.GetMouseButtonUp();
+    }
+};
+
+TEST_F(HostScriptPointer, PinchAndTwistMoveTwoFingersAboutTheCentreAndLiftThem) {
+    auto* probe = Node::New("Probe")->AddComponent<PointerProbe>();
+    auto distance = [](const std::vector<Touch>& t) { return Vec2::Distance(t[0].position, t[1].position); };
+    // The pad's centre is at (270, 230) pixels; each finger starts 150 units (75 pixels) out.
+    ASSERT_TRUE(Play("pinch Canvas/Pad 2 0.25").ok);
+    ASSERT_GE(probe->touchFrames.size(), 3u);
+    const auto& first = probe->touchFrames.front();
+    const auto& last = probe->touchFrames.back();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_EQ(first[0].phase, TouchPhase::Began);
+    EXPECT_EQ(first[0].position, (Vec2{345, 230}));
+    EXPECT_EQ(first[1].position, (Vec2{195, 230}));
+    EXPECT_EQ(last[0].phase, TouchPhase::Ended);
+    EXPECT_NEAR(distance(last), 300, 1e-3);
+    EXPECT_EQ(probe->touchFrames[1][0].phase, TouchPhase::Moved);
+    EXPECT_GT(distance(probe->touchFrames[2]), distance(probe->touchFrames[1]));
+
+    probe->touchFrames.clear();
+    ASSERT_TRUE(Play("twist Canvas/Pad 90 0.25").ok);
+    for (const auto& frame : probe->touchFrames) EXPECT_NEAR(distance(frame), 150, 1e-3);
+    EXPECT_NEAR(probe->touchFrames.back()[0].position.x, 270, 1e-3);
+    EXPECT_NEAR(probe->touchFrames.back()[0].position.y, 305, 1e-3) << "a positive turn is counter-clockwise";
+    EXPECT_EQ(m_runtime.input().touchCount(), 0) << "the fingers are gone when the line ends";
+}
+
+TEST_F(HostScriptPointer, StrokePressesAlongCanvasPointsFromTheCentre) {
+    auto* probe = Node::New("Probe")->AddComponent<PointerProbe>();
+    ASSERT_TRUE(Play("stroke Canvas/Pad 0,0 100,0 100,-50").ok);
+    EXPECT_EQ(probe->mouseHeld, (std::vector<Vec2>{{270, 230}, {320, 230}, {320, 205}}));
+    EXPECT_EQ(probe->mouseDowns, 1);
+    EXPECT_EQ(probe->mouseUps, 1);
+    std::string error;
+    EXPECT_FALSE(ScriptParser::Parse("stroke Canvas/Pad 0,0 1;2", "t.script", error));
+    EXPECT_NE(error.find("'1;2' is not a point X,Y (stroke PATH X,Y ...)"), std::string::npos) << error;
+}
+
+TEST_F(HostScriptPointer, PickAnswersTheNextGalleryPickFromThePicturesFolder) {
+    Gallery& gallery = m_runtime.Service<Gallery>();
+    gallery.SetFolder((m_dir / "data" / "pages").string());
+    ASSERT_TRUE(Play("pick p1.json\npick cancel").ok);
+    std::vector<std::string> answers;
+    for (int i = 0; i < 2; ++i) {
+        gallery.PickImage([&](const std::string& path) { answers.push_back(path); });
+        m_runtime.Tick(1.0 / 64);
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{(m_dir / "data" / "pages" / "p1.json").string(), ""}));
+    ExpectFailure(
+        "pick nothing.png", 1,
+        "t.script:1: pick nothing.png: no picture " + (m_dir / "data" / "pages" / "nothing.png").string());
 }
 
 TEST_F(HostScriptPointer, TypedTextAndKeysEditTheFocusedField) {

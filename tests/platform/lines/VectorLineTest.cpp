@@ -103,8 +103,9 @@ TEST_F(VectorLineTest, FourStampGivesEachSegmentItsQuadrant) {
     line->SetPoints(zigzag);
     line->SetFourStamp(true);
     line->Draw();
+    // Lower-left, lower-right, upper-left, upper-right (v up), as the brush sheets are drawn.
     const Rect quadrants[] = {
-        {0, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f, 0.5f}, {0, 0, 0.5f, 0.5f}, {0.5f, 0, 0.5f, 0.5f}};
+        {0, 0, 0.5f, 0.5f}, {0.5f, 0, 0.5f, 0.5f}, {0, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.5f, 0.5f}};
     ASSERT_EQ(line->vertices().size(), 6u * 6);
     for (size_t s = 0; s < 6; ++s) {
         SCOPED_TRACE(s);

@@ -74,6 +74,13 @@ TEST_F(ApplicationTest, DataFolderFollowsTheBaseDirectoriesAndIsCreated) {
     EXPECT_EQ(Application::persistentDataPath(), dir.File("chosen"));
     EXPECT_EQ(Application::DataFile("prefs.json"), dir.File("chosen/prefs.json"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("chosen")));
+
+    auto working = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    Application::SetDataPath("out/./data");
+    std::filesystem::current_path(working);
+    EXPECT_EQ(Application::persistentDataPath(), dir.File("out/data"))
+        << "absolute, whatever the working folder";
 }
 
 TEST_F(ApplicationTest, DataFolderIsRecreatedWhenRemovedBetweenRuns) {

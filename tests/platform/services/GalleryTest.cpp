@@ -79,6 +79,22 @@ TEST_F(GalleryTest, OnlyOnePickIsOpenAtATime) {
     EXPECT_FALSE(Gallery::Get().picking());
 }
 
+TEST_F(GalleryTest, GivenAnswersComeBeforeWhateverBackendIsInstalled) {
+    LaterChooser chooser;
+    auto folder = std::make_unique<FolderGallery>(dir.path());
+    folder->SetChooser(chooser.Install());
+    Gallery::Get().SetBackend(std::move(folder));
+    Gallery::Get().AnswerNext("/photos/dog.png");
+    Gallery::Get().AnswerNext("");
+    EXPECT_EQ(PickAndTick(), "/photos/dog.png");
+    EXPECT_EQ(PickAndTick(), "");
+    EXPECT_FALSE(chooser.pending) << "the chooser is not shown for a given answer";
+    EXPECT_EQ(Gallery::Get().pendingAnswers(), 0u);
+    // Then the user chooses again.
+    Gallery::Get().PickImage([](const std::string&) {});
+    EXPECT_TRUE(chooser.pending);
+}
+
 TEST_F(GalleryTest, FolderListsImagesNewestFirstAndTakesTheNewestWithoutAChooser) {
     PutImage("old.png", 300);
     PutImage("new.JPG", 10);

@@ -85,6 +85,35 @@ TEST_F(HttpTest, PostSendsTheRawBody) {
     EXPECT_EQ(requests[0].body, body);
 }
 
+TEST_F(HttpTest, PutAndDeleteNameTheirMethod) {
+    LoopbackServer server([](auto& request) {
+        return LoopbackServer::Reply{200, request.method + request.body};
+    });
+    auto put = Exchange({HttpMethod::Put, server.Url("/items/7"), {}, R"({"n":1})", 5});
+    EXPECT_EQ(put.body, R"(PUT{"n":1})");
+    auto removed = Exchange(Make(HttpMethod::Delete, server.Url("/items/7")));
+    EXPECT_EQ(removed.body, "DELETE");
+    auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].target, "/items/7");
+}
+
+TEST_F(HttpTest, AnAnswerPastTheSizeLimitFails) {
+    LoopbackServer server([](auto& request) {
+        return LoopbackServer::Reply{200, std::string(request.target == "/big" ? 5000 : 1000, 'x')};
+    });
+    auto request = Make(HttpMethod::Get, server.Url("/big"));
+    request.maxAnswerBytes = 4096;
+    auto big = Exchange(request);
+    EXPECT_EQ(big.error, HttpError::Connection);
+    EXPECT_TRUE(big.body.empty());
+    EXPECT_NE(big.errorText.find("longer than 4096 bytes"), std::string::npos) << big.errorText;
+
+    request.url = server.Url("/small");
+    EXPECT_EQ(Exchange(request).body.size(), 1000u);
+    EXPECT_EQ(HttpRequest{}.maxAnswerBytes, 32u << 20);
+}
+
 TEST_F(HttpTest, ErrorKinds) {
     LoopbackServer server([](auto& request) {
         if (request.target == "/hang") return LoopbackServer::Reply{0, "", true};

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/services/CloudLink.h"
 #include "platform/services/TempFolder.h"
 
 namespace platform {
@@ -28,6 +29,9 @@ protected:
         int result{-1};
         std::vector<CloudObject> objects;
     };
+    static CloudBackend::UserCallback Into(std::optional<UserAnswer>& a) {
+        return [&a](const CloudStatus& s, const CloudUser& u) { a = UserAnswer{s.code, u}; };
+    }
 
     template <class Answer, class Start>
     Answer Await(Start start) {
@@ -39,39 +43,41 @@ protected:
         return answer.value_or(Answer{});
     }
     UserAnswer Anonymous() {
-        return Await<UserAnswer>([&](auto& a) {
-            cloud.SignUpAnonymously([&a](int r, const CloudUser& u) { a = UserAnswer{r, u}; });
-        });
+        return Await<UserAnswer>([&](auto& a) { cloud.LogInAnonymously(Into(a)); });
     }
     UserAnswer SignUp(const std::string& name, const std::string& password) {
-        return Await<UserAnswer>([&](auto& a) {
-            cloud.SignUp(name, password, [&a](int r, const CloudUser& u) { a = UserAnswer{r, u}; });
-        });
+        return Await<UserAnswer>([&](auto& a) { cloud.SignUp(name, password, Into(a)); });
     }
     UserAnswer LogIn(const std::string& name, const std::string& password) {
-        return Await<UserAnswer>([&](auto& a) {
-            cloud.LogIn(name, password, [&a](int r, const CloudUser& u) { a = UserAnswer{r, u}; });
-        });
+        return Await<UserAnswer>([&](auto& a) { cloud.LogIn(name, password, Into(a)); });
+    }
+    UserAnswer SaveUser(const json& fields) {
+        return Await<UserAnswer>([&](auto& a) { cloud.SaveUser(fields, Into(a)); });
     }
     ObjectAnswer Save(const CloudObject& object) {
         return Await<ObjectAnswer>([&](auto& a) {
-            cloud.Save(object, [&a](int r, const CloudObject& o) { a = ObjectAnswer{r, o}; });
+            cloud.Save(object, [&a](const CloudStatus& s, const CloudObject& o) {
+                a = ObjectAnswer{s.code, o};
+            });
         });
     }
     ObjectAnswer Fetch(const std::string& className, const std::string& id) {
         return Await<ObjectAnswer>([&](auto& a) {
-            cloud.Fetch(className, id, [&a](int r, const CloudObject& o) { a = ObjectAnswer{r, o}; });
+            cloud.Fetch(className, id, [&a](const CloudStatus& s, const CloudObject& o) {
+                a = ObjectAnswer{s.code, o};
+            });
         });
     }
     QueryAnswer Query(const std::string& className, const json& where) {
         return Await<QueryAnswer>([&](auto& a) {
-            cloud.Query(className, where, [&a](int r, const std::vector<CloudObject>& o) {
-                a = QueryAnswer{r, o};
+            cloud.Query(className, where, [&a](const CloudStatus& s, const std::vector<CloudObject>& o) {
+                a = QueryAnswer{s.code, o};
             });
         });
     }
     int Delete(const std::string& className, const std::string& id) {
-        return Await<int>([&](auto& a) { cloud.Delete(className, id, [&a](int r) { a = r; }); });
+        return Await<int>(
+            [&](auto& a) { cloud.Delete(className, id, [&a](const CloudStatus& s) { a = s.code; }); });
     }
     static CloudObject Make(std::string className, json fields, std::string id = "") {
         CloudObject o;
@@ -95,11 +101,46 @@ TEST_F(LocalCloudBackendTest, AnonymousAccountIsRememberedUntilLogOut) {
     EXPECT_EQ(cloud.currentUser()->id, a.user.id);
 
     EXPECT_EQ(LocalCloudBackend(dir.path()).currentUser()->id, a.user.id);
-    EXPECT_NE(Anonymous().user.id, a.user.id);
+    EXPECT_EQ(Anonymous().user.id, a.user.id) << "the kept session is resumed";
 
     cloud.LogOut();
     EXPECT_FALSE(cloud.currentUser());
     EXPECT_FALSE(LocalCloudBackend(dir.path()).currentUser());
+    EXPECT_NE(Anonymous().user.id, a.user.id);
+}
+
+TEST_F(LocalCloudBackendTest, UserFieldsAndTheUpgradeOfAnAnonymousAccount) {
+    EXPECT_EQ(SaveUser({{"DeviceId", "d1"}}).result, CloudResult::NotSignedIn);
+    auto a = Anonymous();
+    auto saved = SaveUser({{"DeviceId", "d1"}, {"UserInfo", CloudLink::To("UserInfo", "o1")}});
+    EXPECT_EQ(saved.result, CloudResult::Ok);
+    EXPECT_EQ(SaveUser({{"DeviceId", "d2"}}).user.fields,
+              (json{{"DeviceId", "d2"}, {"UserInfo", CloudLink::To("UserInfo", "o1")}}));
+    EXPECT_EQ(SaveUser(json::array()).result, CloudResult::InvalidArgument);
+
+    auto named = SignUp("mia", "pw");
+    EXPECT_EQ(named.user.id, a.user.id);
+    EXPECT_FALSE(named.user.anonymous);
+    cloud.LogOut();
+    auto in = LogIn("mia", "pw");
+    EXPECT_EQ(in.user.id, a.user.id);
+    EXPECT_EQ(in.user.fields["DeviceId"], "d2");
+}
+
+TEST_F(LocalCloudBackendTest, ObjectsOfAUserAreHisAlone) {
+    auto a = Anonymous();
+    auto mine = Save(Make("UserInfo", {{"coin", 5}}));
+    EXPECT_EQ(CloudLink::IdOf(mine.object.fields[CloudBackend::kOwnerKey], CloudLink::kUserClass), a.user.id);
+    EXPECT_EQ(Query("UserInfo", {{"user", CloudLink::ToUser(a.user.id)}}).objects.size(), 1u);
+
+    cloud.LogOut();
+    Anonymous();
+    EXPECT_EQ(Fetch("UserInfo", mine.object.id).result, CloudResult::ObjectNotFound);
+    EXPECT_EQ(Query("UserInfo", json::object()).objects.size(), 0u);
+    auto changed = mine.object;
+    changed.fields["coin"] = 0;
+    EXPECT_EQ(Save(changed).result, CloudResult::ObjectNotFound);
+    EXPECT_EQ(Delete("UserInfo", mine.object.id), CloudResult::ObjectNotFound);
 }
 
 TEST_F(LocalCloudBackendTest, NamedAccounts) {
@@ -111,8 +152,8 @@ TEST_F(LocalCloudBackendTest, NamedAccounts) {
     cloud.LogOut();
 
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"mia", "wrong horse", CloudResult::WrongCredentials},
-        {"nobody", "correct horse", CloudResult::NotFound},
+        {"mia", "wrong horse", CloudResult::ObjectNotFound},
+        {"nobody", "correct horse", CloudResult::ObjectNotFound},
         {"", "correct horse", CloudResult::InvalidArgument},
         {"mia", "", CloudResult::InvalidArgument},
     };
@@ -162,8 +203,8 @@ TEST_F(LocalCloudBackendTest, ObjectsSaveFetchQueryAndDelete) {
     EXPECT_EQ(Query("Sticker", json::object()).objects.size(), 0u);
 
     EXPECT_EQ(Delete("Page", second.object.id), CloudResult::Ok);
-    EXPECT_EQ(Delete("Page", second.object.id), CloudResult::NotFound);
-    EXPECT_EQ(Fetch("Page", second.object.id).result, CloudResult::NotFound);
+    EXPECT_EQ(Delete("Page", second.object.id), CloudResult::ObjectNotFound);
+    EXPECT_EQ(Fetch("Page", second.object.id).result, CloudResult::ObjectNotFound);
 }
 
 TEST_F(LocalCloudBackendTest, NamesThatCouldLeaveTheFolderAreRefused) {
@@ -178,26 +219,26 @@ TEST_F(LocalCloudBackendTest, NamesThatCouldLeaveTheFolderAreRefused) {
     EXPECT_TRUE(dir.List().empty());
 }
 
-TEST_F(LocalCloudBackendTest, OfflineEverythingFailsWithNetworkError) {
+TEST_F(LocalCloudBackendTest, OfflineEverythingFailsWithConnectionFailed) {
     auto saved = Save(Make("Page", {{"a", 1}}));
     cloud.SetOffline(true);
-    EXPECT_EQ(Anonymous().result, CloudResult::NetworkError);
-    EXPECT_EQ(SignUp("mia", "pw").result, CloudResult::NetworkError);
-    EXPECT_EQ(LogIn("mia", "pw").result, CloudResult::NetworkError);
-    EXPECT_EQ(Save(Make("Page", {{"a", 2}})).result, CloudResult::NetworkError);
-    EXPECT_EQ(Fetch("Page", saved.object.id).result, CloudResult::NetworkError);
-    EXPECT_EQ(Query("Page", json::object()).result, CloudResult::NetworkError);
-    EXPECT_EQ(Delete("Page", saved.object.id), CloudResult::NetworkError);
+    EXPECT_EQ(Anonymous().result, CloudResult::ConnectionFailed);
+    EXPECT_EQ(SignUp("mia", "pw").result, CloudResult::ConnectionFailed);
+    EXPECT_EQ(LogIn("mia", "pw").result, CloudResult::ConnectionFailed);
+    EXPECT_EQ(Save(Make("Page", {{"a", 2}})).result, CloudResult::ConnectionFailed);
+    EXPECT_EQ(Fetch("Page", saved.object.id).result, CloudResult::ConnectionFailed);
+    EXPECT_EQ(Query("Page", json::object()).result, CloudResult::ConnectionFailed);
+    EXPECT_EQ(Delete("Page", saved.object.id), CloudResult::ConnectionFailed);
     EXPECT_FALSE(cloud.currentUser());
     cloud.SetOffline(false);
     EXPECT_EQ(Query("Page", json::object()).objects.size(), 1u);
 }
 
-TEST_F(LocalCloudBackendTest, DamagedObjectIsAStorageErrorAndLeftOutOfQueries) {
+TEST_F(LocalCloudBackendTest, DamagedObjectIsAnInternalErrorAndLeftOutOfQueries) {
     RecordingLog log;
     auto good = Save(Make("Page", {{"a", 1}}));
     dir.Put("objects/Page/broken.json", "{ not json");
-    EXPECT_EQ(Fetch("Page", "broken").result, CloudResult::StorageError);
+    EXPECT_EQ(Fetch("Page", "broken").result, CloudResult::InternalError);
     auto all = Query("Page", json::object());
     ASSERT_EQ(all.objects.size(), 1u);
     EXPECT_EQ(all.objects[0].id, good.object.id);
@@ -210,10 +251,11 @@ TEST(LocalCloudBackendShutdownTest, AnswersOfADestroyedBackendAreDropped) {
     bool called = false;
     {
         LocalCloudBackend cloud(dir.path());
-        cloud.SignUpAnonymously([&](int, const CloudUser&) { called = true; });
+        cloud.LogInAnonymously([&](const CloudStatus&, const CloudUser&) { called = true; });
     }
     runtime.Tick(1.0 / 64);
     EXPECT_FALSE(called);
+    EXPECT_TRUE(dir.List().empty()) << "an operation never answered never happened";
 }
 
 }  // namespace
