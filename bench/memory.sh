@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 app=build/release/app
 [ -x "$app" ] || { echo "memory: build the release first (make bench)"; exit 1; }
+gallery=build/release/generated/gallery  # the pictures the tour picks, as make demo gives them
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -25,11 +26,11 @@ while read -r word area; do
   steps+="include $PWD/demo/$area"$'\n'
   name=$(basename "$area" .script)
   printf '%squit\n' "$steps" > "$work/upto-$name.script"
-  mb=$(peak_mb --headless --script "$work/upto-$name.script" --shots "$work/shots")
+  mb=$(peak_mb --headless --script "$work/upto-$name.script" --shots "$work/shots" --gallery "$gallery")
   printf 'tour up to %-12s peak RSS %4s MB  (%s shots)\n' "$name" "$mb" "$(ls "$work/shots" | wc -l)"
 done < demo/tour.script
 
-mb=$(peak_mb --headless --script demo/tour.script --shots "$work/shots")
+mb=$(peak_mb --headless --script demo/tour.script --shots "$work/shots" --gallery "$gallery")
 printf 'whole headless tour     peak RSS %4s MB\n' "$mb"
 
 printf 'clock 2026-12-27 09:00\nwaitfor Canvas/Always/FunctionButtonPanel 15\nwait 1\nquit\n' > "$work/start.script"

@@ -6,9 +6,12 @@
 namespace platform {
 namespace {
 
-// No single picture larger than most of a phone screen; a budget of at least a phone screen.
+// No single picture larger than most of a phone screen; a budget of some phone screens at least.
 constexpr int64_t kMaxPicture = 1536 * 1536;
-constexpr int64_t kLeastBudget = 1080 * 1920;
+constexpr int64_t kBudgetScreens = 12;
+constexpr int64_t kLeastBudget = kBudgetScreens * 1080 * 1920;
+// Paints a picture outlives its last use: a second or two of frames, and the captures among them.
+constexpr uint64_t kKeepPaints = 90;
 constexpr size_t kMaxEntries = 512;
 // Misses between two sweeps for pictures of what no longer exists.
 constexpr int kSweepEvery = 64;
@@ -36,8 +39,11 @@ void PictureCache::Clear() {
     m_area = 0;
 }
 
-void PictureCache::FitSurface(int64_t area) {
-    m_budget = std::max(m_budget, area);
+void PictureCache::StartPaint(int64_t area) {
+    m_budget = std::max(m_budget, kBudgetScreens * area);
+    ++m_paints;
+    while (!m_entries.empty() && m_entries.back().lastPaint + kKeepPaints < m_paints)
+        Erase(std::prev(m_entries.end()));
 }
 
 void PictureCache::Erase(Entries::iterator it) {
@@ -81,11 +87,12 @@ std::optional<PictureCache::Picture> PictureCache::Find(Look look, int64_t whole
     if (it == m_entries.end()) {
         DropBeyond(budget, kMaxEntries - 1);
         uint64_t hash = look.hash;
-        m_entries.push_front({std::move(look), owned, {}, wholeX, wholeY, painter});
+        m_entries.push_front({std::move(look), owned, {}, wholeX, wholeY, painter, m_paints});
         m_byHash.emplace(hash, m_entries.begin());
         return std::nullopt;
     }
     m_entries.splice(m_entries.begin(), m_entries, it);
+    it->lastPaint = m_paints;
     if (!it->picture.surface) {
         CairoSurfacePtr surface = AdoptSurface(
             cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bounds.x1 - bounds.x0, bounds.y1 - bounds.y0));

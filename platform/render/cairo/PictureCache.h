@@ -17,10 +17,11 @@ namespace platform {
 
 // Most of a screen looks the same frame after frame. A draw asked for a second time running (the
 // same look, at the same fraction of a pixel) gets a picture of its own, drawn once before the
-// frame replays; later frames blit it, wherever whole pixels move it. Pictures are dropped, least
-// recently used first, beyond a budget of the pixels of the largest surface drawn (what a screen
-// shows; a phone screen at least), and soon after what they were drawn from goes away. Used on the
-// drawing thread only.
+// frame replays; later frames blit it, wherever whole pixels move it. Pictures are dropped when
+// a number of paints went by without them (so what earlier screens showed does not stay), least
+// recently used first beyond a budget of some screens of the largest surface drawn (a page of
+// strokes overlaps many times over), and soon after what they were drawn from goes away. Used on
+// the drawing thread only.
 class PictureCache {
 public:
     struct Picture {
@@ -44,8 +45,9 @@ public:
     // nothing the first time, or when it is too large to keep.
     std::optional<Picture> Find(Look look, int64_t wholeX, int64_t wholeY, PixelBox bounds, uint64_t painter);
     void Clear();
-    // A surface of this many pixels is drawn: the budget grows to hold that many.
-    void FitSurface(int64_t area);
+    // A paint of a surface of this many pixels begins: the budget grows to fit it, and pictures
+    // that the last paints did not use are dropped.
+    void StartPaint(int64_t area);
     int64_t area() const { return m_area; }
 
     // Positions in 1/256 of a pixel: finer than anyone sees, coarse enough that a draw moved by
@@ -62,6 +64,7 @@ private:
         int64_t wholeX{0};
         int64_t wholeY{0};
         uint64_t painter{0};
+        uint64_t lastPaint{0};
         bool Dead() const { return owned && look.owner.expired(); }
     };
     using Entries = std::list<Entry>;  // most recently used first
@@ -75,6 +78,7 @@ private:
     int64_t m_area{0};
     int64_t m_budget{0};
     int m_missesSinceSweep{0};
+    uint64_t m_paints{0};
 };
 
 }  // namespace platform
