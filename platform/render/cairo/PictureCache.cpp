@@ -10,8 +10,9 @@ namespace {
 constexpr int64_t kMaxPicture = 1536 * 1536;
 constexpr int64_t kBudgetScreens = 12;
 constexpr int64_t kLeastBudget = kBudgetScreens * 1080 * 1920;
-// Paints a picture outlives its last use: a second or two of frames, and the captures among them.
-constexpr uint64_t kKeepPaints = 90;
+// Paints a picture outlives its last use: a frame or two, and a capture among them. Pictures of a
+// moving screen come and go within frames; kept any longer they would fill the budget.
+constexpr uint64_t kKeepPaints = 4;
 constexpr size_t kMaxEntries = 512;
 // Misses between two sweeps for pictures of what no longer exists.
 constexpr int kSweepEvery = 64;

@@ -18,7 +18,7 @@ namespace platform {
 // Most of a screen looks the same frame after frame. A draw asked for a second time running (the
 // same look, at the same fraction of a pixel) gets a picture of its own, drawn once before the
 // frame replays; later frames blit it, wherever whole pixels move it. Pictures are dropped when
-// a number of paints went by without them (so what earlier screens showed does not stay), least
+// a few paints went by without them (so what earlier frames showed does not stay), least
 // recently used first beyond a budget of some screens of the largest surface drawn (a page of
 // strokes overlaps many times over), and soon after what they were drawn from goes away. Used on
 // the drawing thread only.
