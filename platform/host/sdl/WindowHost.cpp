@@ -65,14 +65,17 @@ bool WindowHost::Open(const std::string& title, int width, int height) {
         return false;
     }
     m_sdl->initialised = true;
+    // Frames are drawn on the CPU: presenting them by a plain copy keeps a GL driver (tens of MB)
+    // out of the process. The loop paces itself, so nothing waits for a vertical sync.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_sdl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                      height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_sdl->window) {
         Log::Error(std::string("window host: no window: ") + SDL_GetError());
         return false;
     }
-    m_sdl->renderer = SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!m_sdl->renderer) m_sdl->renderer = SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_SOFTWARE);
+    m_sdl->renderer = SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_sdl->renderer) m_sdl->renderer = SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!m_sdl->renderer) {
         Log::Error(std::string("window host: no renderer: ") + SDL_GetError());
         return false;

@@ -70,6 +70,7 @@ CairoPainter::CairoPainter(int width, int height, Finish finish)
     : m_width(width), m_height(height), m_finish(std::move(finish)), m_serial(++s_painters) {
     m_clipBounds.push_back({0, 0, width, height});
     SetTransform({});
+    PictureCache::Shared().StartPaint(int64_t{width} * height);
 }
 
 CairoPainter::~CairoPainter() {
