@@ -4,11 +4,13 @@
 #include "app/FunctionButtonPanel.h"
 #include "data/GameConfig.h"
 #include "economy/LoginManager.h"
+#include "economy/LotteryManager.h"
 #include "framework/SoundManager.h"
 #include "framework/UIManager.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/DebugConsole.h"
 #include "profile/ShareManager.h"
+#include "yard/TimeEventManager.h"
 #include "yard/TimeEventPopup.h"
 #include "yard/YardManager.h"
 #include "yard/YardPanel.h"
@@ -33,6 +35,12 @@ void GameManager::InitManager() {
     LoginManager::Instance()->Init();
     ConnectSignIn();
     ChargeManager::Instance()->Init();
+    LotteryManager::Instance()->Init();
+    // The card draw's event machine shows the timed event the user holds.
+    LotteryManager::Instance()->userEventSource = [] {
+        const auto& held = TimeEventManager::Instance()->userEvent;
+        return held ? held->Data() : nullptr;
+    };
     ShareManager::Instance()->Init();
     SoundManager::Instance()->Init();
 }
@@ -50,9 +58,6 @@ void GameManager::ConnectSignIn() {
             [] { LoginManager::CheckMonthlyLogin([] { LoginManager::CheckTimeEvent({}); }); });
     });
     yard->onOpenMonthlyBonus.Connect(this, [] { LoginManager::OepnMonthlyLogin(); });
-    yard->onStoreShow.Connect(this, [](int tab, int targetId) {
-        if (auto* bar = UIManager::GetUIPanel<FunctionButtonPanel>(false)) bar->StoreShow(tab, targetId);
-    });
 }
 
 void GameManager::ReloadGame() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/DataStore.h"
+#include "framework/IStorePanel.h"
 #include "framework/UIPanelBase.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ class StoreTap;
 
 // The coin store over the current tab: animals, supplies (consumables before yard things) and
 // decorations, bought through the award road and shown in the award popup.
-class StorePanel : public UIPanelBase {
+class StorePanel : public UIPanelBase, public IStorePanel {
     PLATFORM_COMPONENT(StorePanel)
 public:
     enum Tab { Animal = 0, Supply = 1, Special = 3 };
@@ -48,7 +49,7 @@ public:
 
     void Init() override;
     void OnOpened() override;
-    void Show(int tab, int targetId);
+    void Show(int tab, int targetId) override;
     void Show(int tab) { Show(tab, 0); }
     void OnTapChange(int index, int targetId);
     void OnBuyItem(const std::shared_ptr<DataStore>& row);

@@ -158,9 +158,8 @@ void AnimalPlayUI::Wash() {
     int animalId = animalData->id;
     if (washItem->count <= 0) {
         UIManager::ShowMessage(
-            MessageBoxStyle::Confirm, Lang::Tran("tip_notice"), text,
-            [] { YardManager::Instance()->onStoreShow.Raise(1, 0); }, {}, Lang::Tran("btn_go_store"),
-            Lang::Tran("btn_cancel"), picture);
+            MessageBoxStyle::Confirm, Lang::Tran("tip_notice"), text, [] { UIManager::StoreShow(1, 0); }, {},
+            Lang::Tran("btn_go_store"), Lang::Tran("btn_cancel"), picture);
         return;
     }
     Ref<AnimalPlayUI> self(this);

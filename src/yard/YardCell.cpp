@@ -30,8 +30,8 @@ void YardCell::OfferStore(const std::string& title, const std::string& text, Spr
                           int targetId) {
     UIManager::ShowMessage(
         MessageBoxStyle::Confirm, Lang::Tran(title), text,
-        [tab, targetId] { YardManager::Instance()->onStoreShow.Raise(tab, targetId); }, {},
-        Lang::Tran("btn_go_store"), Lang::Tran("btn_cancel"), std::move(picture));
+        [tab, targetId] { UIManager::StoreShow(tab, targetId); }, {}, Lang::Tran("btn_go_store"),
+        Lang::Tran("btn_cancel"), std::move(picture));
 }
 
 void YardCell::RefreshPanel() {

@@ -66,8 +66,6 @@ public:
     // Where the sign-in chain starts, 0.1 s after a scene build while the yard holds objects: the
     // daily check, then the monthly check, then the timed-event popup.
     platform::Signal<> onCheckLogin;
-    // Where the yard's screens open the coin store at a tab (0 animals, 1 supplies) and an item.
-    platform::Signal<int, int> onStoreShow;
     // The yard screen's monthly sign-in button.
     platform::Signal<> onOpenMonthlyBonus;
 
@@ -165,7 +163,6 @@ private:
     // The scene's ground and sky, when its templates have one.
     void InstantiateBackdrop(int scene);
     platform::Routine OnCheckLogin();
-    static bool YardTutorialComplete();
 
     void FirstClockPass(platform::DateTime now);
     void ClockPass(platform::DateTime now);

@@ -320,7 +320,7 @@ void YardPanel::Achievement() {
 }
 
 void YardPanel::OpenStorePanel() {
-    YardManager::Instance()->onStoreShow.Raise(0, 0);
+    UIManager::StoreShow(0, 0);
 }
 
 void YardPanel::OpenMonthlyBonus() {
