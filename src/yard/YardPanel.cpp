@@ -8,6 +8,7 @@
 #include "framework/CanvasAdapter.h"
 #include "framework/ResourcesManager.h"
 #include "framework/ScrollViewCenter.h"
+#include "framework/TutorialManager.h"
 #include "framework/UIManager.h"
 #include "framework/UIMessage.h"
 #include "platform/assets/FieldVisitor.h"
@@ -188,9 +189,10 @@ bool YardPanel::CheckPlayFastOpen() {
 
 bool YardPanel::ShowPlayFast() {
     if (!unlockFastPlay) return false;
-    // The fast-play tutorial opens here once the tab bar's tutorials have landed.
-    return std::any_of(playList.begin(), playList.end(),
-                       [](const Ref<AnimalPlayUI>& cell) { return cell && cell->ChancePlay(); });
+    bool canPlay = std::any_of(playList.begin(), playList.end(),
+                               [](const Ref<AnimalPlayUI>& cell) { return cell && cell->ChancePlay(); });
+    if (canPlay) TutorialManager::OpenTutorial(TutorialManager::TutorialType::PetFastPlay);
+    return canPlay;
 }
 
 void YardPanel::PlayFast() {

@@ -7,6 +7,7 @@
 #include "economy/AwardPanel.h"
 #include "platform/core/Log.h"
 #include "profile/AchievementProgress.h"
+#include "yard/TimeEventGiftItem.h"
 #include "yard/TimeEventManager.h"
 
 using namespace platform;
@@ -199,6 +200,40 @@ TEST_F(TimeEventTest, ALoadedStoreKeepsOneFlagPerGiftAndADamagedOneIsSetAside) {
          std::filesystem::directory_iterator(std::filesystem::path(EventPath()).parent_path()))
         setAside += entry.path().filename().string().starts_with("TimeEventData.json.bad-");
     EXPECT_EQ(setAside, 1);
+}
+
+TEST_F(TimeEventTest, GiftsSitOnTheTrackByThresholdAndOpenWithTheClaims) {
+    struct Case {
+        int threshold, maximum;
+        float x;
+    };
+    const Case cases[] = {{2, 10, -282}, {5, 10, -15}, {10, 10, 430}, {0, 0, -460}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(TimeEventGiftItem::PositionX(c.threshold, c.maximum), c.x, 0.01f) << c.threshold;
+
+    StartAt(On(2026, 5, 3));
+    AchievementProgress::UpdateAchievement(Progress::login, 1);
+    AchievementProgress::UpdateAchievement(Progress::charge, 2);
+    Events().ReceiveReward(Task(1));
+    Events().ReceiveReward(Task(2));
+    auto* parent = Node::New("Track");
+    std::vector<TimeEventGiftItem*> gifts;
+    auto milestones = TimeEventManager::Milestones(*Events().userEvent->Data());
+    for (size_t i = 0; i < milestones.size(); ++i) {
+        auto* gift = Node::New("Gift", parent)->AddComponent<TimeEventGiftItem>();
+        gift->UpdateInfo(1, static_cast<int>(i), milestones[i].reward, milestones[i].rewardCount,
+                         milestones[i].achieveCount, milestones.back().achieveCount);
+        gifts.push_back(gift);
+    }
+    using State = TimeEventGiftItem::State;
+    EXPECT_EQ(gifts[0]->state, State::WaitForReceive);
+    EXPECT_EQ(gifts[1]->state, State::InProgress);
+    EXPECT_EQ(gifts[2]->state, State::InProgress);
+    gifts[1]->OnClick();  // not open: nothing
+    EXPECT_FALSE(Events().userEvent->giftReceived[1]);
+    gifts[0]->OnClick();
+    EXPECT_EQ(gifts[0]->state, State::Finish);
+    EXPECT_TRUE(Events().userEvent->giftReceived[0]);
 }
 
 class TimeEventRowsTest : public TimeEventTest {
