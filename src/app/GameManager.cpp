@@ -4,6 +4,7 @@
 #include "app/DebugOptions.h"
 #include "app/FunctionButtonPanel.h"
 #include "data/GameConfig.h"
+#include "economy/LotteryManager.h"
 #include "framework/SoundManager.h"
 #include "framework/UIManager.h"
 #include "platform/core/Runtime.h"
@@ -29,6 +30,7 @@ void GameManager::InitManager() {
     UIManager::Instance()->Init();
     YardManager::Instance()->Init();
     ChargeManager::Instance()->Init();
+    LotteryManager::Instance()->Init();
     ShareManager::Instance()->Init();
     SoundManager::Instance()->Init();
 }

@@ -130,6 +130,8 @@ const ScriptCommands::Registrar kAward{
                       if (!ConfigManager::dataAwards.Get(Id(line)))
                           return ctx.Fail("award: no award " + line.Text(0));
                       UserInfoManager::Instance()->AddReward(Id(line));
+                      // A change outside the screens that show the balances.
+                      UIManager::UpdateCoinAndTicket();
                       return ctx.Frame();
                   }}};
 

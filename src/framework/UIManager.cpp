@@ -218,7 +218,12 @@ void UIManager::ShowPetAward(const IAwardPopup::AwardList& list, const std::stri
 }
 
 void UIManager::ShowAwardAnim(std::function<void()> callback) {
-    if (IAwardPopup* popup = OpenAwardPopup()) popup->ShowRewardAnimDirectly(std::move(callback));
+    if (IAwardPopup* popup = OpenAwardPopup()) {
+        popup->ShowRewardAnimDirectly(std::move(callback));
+        return;
+    }
+    // What waits for the box (a draw's result list) still comes, without the box.
+    if (callback) callback();
 }
 
 void UIManager::OpenLoading(float time) {
@@ -239,6 +244,13 @@ void UIManager::OpenBottom() {
 
 void UIManager::JumpToPage(MainPage page) {
     if (ITabBar* bar = Instance()->TabBar(false)) bar->OnJumpToPage(page);
+}
+
+UIPanelBase* UIManager::StoreShow(int index, int targetId) {
+    ITabBar* bar = Instance()->TabBar(false);
+    UIPanelBase* store = bar ? bar->StoreShow(index, targetId) : nullptr;
+    if (!store) Log::Warning("UIManager: no coin store to open at tab " + std::to_string(index));
+    return store;
 }
 
 ITabBar* UIManager::TabBar(bool activeInHierarchy) {

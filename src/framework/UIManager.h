@@ -87,6 +87,8 @@ public:
     static void CloseBottom();
     static void OpenBottom();
     static void JumpToPage(MainPage page);
+    // The tab bar's coin store (subsystems cannot reach the bar); null, logged, without one.
+    static UIPanelBase* StoreShow(int index, int targetId);
     static UIPanelBase* GetCurrentPanel();
     static bool PanelIsShow(UIPanelBase* panel);
     void CleanPrefabs(UIParentType type);

@@ -10,9 +10,7 @@
 #include "data/GameConfig.h"
 #include "data/Lang.h"
 #include "platform/services/AtomicFile.h"
-#include "profile/ManualHostedAnalytics.h"
-#include "profile/RecordingPlatformAnalytics.h"
-#include "profile/ZorvicStatisticsManager.h"
+#include "profile/RecordedReports.h"
 #include "support/PanelFixture.h"
 #include "yard/AchievementManager.h"
 
@@ -67,16 +65,9 @@ protected:
                                    {"DataAccountCover", kChargeCovers},
                                    {"DataAward", kChargeCoverAwards}})));
         Lang::SetLangCode("zh");
-        analytics->completeAtOnce = true;
-        ZorvicStatisticsManager::SetInstance(
-            std::make_unique<ZorvicStatisticsManager>(std::make_unique<RecordingPlatformAnalytics>(analytics),
-                                                      std::make_shared<ManualHostedAnalytics>()));
-        ZorvicStatisticsManager::Instance().Init();
-        AchievementManager::Instance()->Init();
-        AchievementManager::Instance()->onReport.Connect(
-            [this](AchievementManager::AchievementType type, int value) {
-                if (type == AchievementManager::AchievementType::charge) chargeReports += value;
-            });
+        RecordAnalyticsAndProgress(analytics, [this](AchievementManager::AchievementType type, int value) {
+            if (type == AchievementManager::AchievementType::charge) chargeReports += value;
+        });
     }
     int Recorded(const std::string& event) const {
         int n = 0;

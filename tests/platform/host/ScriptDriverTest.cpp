@@ -10,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/Node.h"
+#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/host/HeadlessHost.h"
 #include "platform/host/ScriptParser.h"
@@ -176,6 +177,16 @@ TEST_F(HostScriptDriver, ClockIsSetAndAdvancedAndRunsOnWithFrames) {
     EXPECT_EQ(Clock::Now(), DateTime::Make(2025, 1, 1, 0, 15, 2));
     ASSERT_TRUE(Play("advance -15.5").ok);
     EXPECT_EQ(Clock::Now(), DateTime::Make(2024, 12, 31, 23, 59, 32));
+}
+
+// `seed` is registered by the application; the driver finds it among the registered commands.
+TEST_F(HostScriptDriver, SeedRestartsTheRandomSourceAtItsLine) {
+    ASSERT_TRUE(Play("seed 42").ok);
+    std::vector<uint64_t> first{Random::NextBits(), Random::NextBits()};
+    ASSERT_TRUE(Play("seed 42").ok);
+    EXPECT_EQ((std::vector<uint64_t>{Random::NextBits(), Random::NextBits()}), first);
+    ASSERT_TRUE(Play("seed 43").ok);
+    EXPECT_NE(Random::NextBits(), first[0]);
 }
 
 TEST_F(HostScriptDriver, DumpWritesTheTreeWithCanvasRects) {
