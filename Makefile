@@ -15,6 +15,10 @@ demo: deps
 	mkdir -p $(DEMO_OUT)
 	./build/release/app --headless --script demo/tour.script --data-dir $(DEMO_OUT)/data --shots $(DEMO_OUT) \
 		--gallery build/release/generated/gallery
+	./build/release/app --headless --size 1440x1080 --script demo/screen-4x3.script --data-dir $(DEMO_OUT)/data \
+		--shots $(DEMO_OUT)
+	./build/release/app --headless --size 1080x2340 --script demo/screen-9x19.5.script --data-dir $(DEMO_OUT)/data \
+		--shots $(DEMO_OUT)
 	@echo "demo: screenshots in $(DEMO_OUT)/*.png, data folder in $(DEMO_OUT)/data/"
 
 test: deps

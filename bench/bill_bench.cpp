@@ -67,6 +67,7 @@ public:
     void PushClipAlpha(const Texture2D& t, Rect src, Rect dst, bool inverted) override {
         m_inner.PushClipAlpha(t, src, dst, inverted);
     }
+    void PushClipOutside(Rect local) override { m_inner.PushClipOutside(local); }
     void PopClip() override { m_inner.PopClip(); }
     void PushOpacity(float alpha) override { m_inner.PushOpacity(alpha); }
     void PopOpacity() override { m_inner.PopOpacity(); }

@@ -1,6 +1,7 @@
 // Frame cost of a busy screen: 100 images (half of them turned) and 30 texts on a 1080 × 1920
 // frame, against copying that frame once. The ratio is the figure to watch; absolute times depend
-// on the machine and on what else it is doing.
+// on the machine and on what else it is doing. Every run draws the same frames: a fixed number of
+// them, and the moving scene goes round the same loop of positions, so it never drifts off screen.
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +29,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
+// Frames timed a benchmark, and the loop the moving scene goes round (a few pixels each way).
+constexpr int kFrames = 600;
+constexpr int kMotionLoop = 120;
 
 struct Scene {
     std::vector<TexturePtr> textures;
@@ -111,7 +115,7 @@ void Frame(benchmark::State& state, int threads, bool moving) {
     surface.SetThreadCount(threads);
     float motion = 0;
     auto drawFrame = [&] {
-        if (moving) motion += 1;
+        if (moving) motion = motion + 1 < kMotionLoop ? motion + 1 : 0;
         surface.Clear({0.96f, 0.94f, 0.9f, 1});
         auto painter = surface.BeginPaint();
         scene.Draw(*painter, motion);
@@ -188,13 +192,13 @@ void BM_ScreenUnchanged(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_StillFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_StillFrameSinglePass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_MovingFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_MovingFrameSinglePass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_StillFrame)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_StillFrameSinglePass)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_MovingFrame)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_MovingFrameSinglePass)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 // An unchanged screen costs a frame tick and no drawing ("draws" stays 0): compare its
 // frame_per_copy with the changing one's.
-BENCHMARK(BM_ScreenChanging)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ScreenUnchanged)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ScreenChanging)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_ScreenUnchanged)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 
 BENCHMARK_MAIN();

@@ -3,10 +3,15 @@
 // most 1.5). Most of it is the flush to the disk, which a plain write skips: "atomic_per_synced"
 // compares with a plain write that is flushed too, leaving the temporary file and the rename.
 // "save_per_plain" and "load_per_plain" add turning the record into text and back.
+//
+// The application's own stores at the sizes of a long-kept app (bench/LargeStores.h): "add_ms" is
+// one charge added to an account book of 50,000 (the whole file written, as every change does),
+// "load_ms" and "save_ms" the notebook of 2,000 pages read and written; medians of the iterations.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
+#include "LargeStores.h"
 #include "data/FileUtil.h"
 #include "data/StoreJson.h"
 #include "platform/core/DateTime.h"
@@ -85,27 +92,9 @@ const BenchStore& LargeStore() {
     return store;
 }
 
-class BenchFolder {
-public:
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "store-bench-XXXXXX").string();
-        if (char* made = ::mkdtemp(pattern.data())) m_path = made;
-        platform::Application::SetDataPath(m_path);
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        fs::remove_all(m_path, ec);
-        platform::Application::SetDataPath("");
-    }
-    std::string File(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
-
-double Seconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
+using bench::BenchFolder;
+using bench::MedianMs;
+using bench::Seconds;
 
 void PlainWrite(const std::string& path, const std::string& text, bool sync = false) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -127,22 +116,24 @@ std::string PlainRead(const std::string& path) {
     return text;
 }
 
+// Times `measured` and then `baseline` in every iteration; reports both medians and their ratio.
 template <class Measured, class Baseline>
-void Compare(benchmark::State& state, const char* counter, size_t bytes, Measured measured,
+void Medians(benchmark::State& state, const char* name, const char* ratio, Measured measured,
              Baseline baseline) {
-    double ours = 0, plain = 0;
+    std::vector<double> ours, plain;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
+        auto t0 = std::chrono::steady_clock::now();
         measured();
-        auto middle = std::chrono::steady_clock::now();
+        auto t1 = std::chrono::steady_clock::now();
         baseline();
-        auto end = std::chrono::steady_clock::now();
-        ours += Seconds(middle - start);
-        plain += Seconds(end - middle);
+        auto t2 = std::chrono::steady_clock::now();
+        ours.push_back(Seconds(t1 - t0));
+        plain.push_back(Seconds(t2 - t1));
     }
-    state.counters[counter] = ours / plain;
-    state.counters["store_MB"] = static_cast<double>(bytes) / 1e6;
-    state.SetBytesProcessed(static_cast<int64_t>(bytes) * state.iterations() * 2);
+    double a = MedianMs(ours), b = MedianMs(plain);
+    state.counters[name] = a;
+    state.counters["plain_ms"] = b;
+    state.counters[ratio] = b > 0 ? a / b : 0;
 }
 
 void BM_AtomicWrite(benchmark::State& state) {
@@ -173,9 +164,10 @@ void BM_SaveStore(benchmark::State& state) {
     const BenchStore& store = LargeStore();
     const std::string text = StoreJson::Write(store);
     const std::string plain = folder.File("plain.json");
-    Compare(
-        state, "save_per_plain", text.size(), [&] { FileUtil::SaveBookData(store); },
+    Medians(
+        state, "save_ms", "save_per_plain", [&] { FileUtil::SaveBookData(store); },
         [&] { PlainWrite(plain, text); });
+    state.counters["store_MB"] = static_cast<double>(text.size()) / 1e6;
 }
 BENCHMARK(BM_SaveStore)->Unit(benchmark::kMillisecond);
 
@@ -185,12 +177,64 @@ void BM_LoadStore(benchmark::State& state) {
     FileUtil::SaveBookData(store);
     const std::string path = GameConfig::BookDataPath();
     size_t bytes = PlainRead(path).size();
-    Compare(
-        state, "load_per_plain", bytes,
+    Medians(
+        state, "load_ms", "load_per_plain",
         [&] { benchmark::DoNotOptimize(FileUtil::ReadStore<BenchStore>(path)); },
         [&] { benchmark::DoNotOptimize(PlainRead(path)); });
+    state.counters["store_MB"] = static_cast<double>(bytes) / 1e6;
 }
 BENCHMARK(BM_LoadStore)->Unit(benchmark::kMillisecond);
+
+void BM_AddCharge(benchmark::State& state) {
+    BenchFolder folder;
+    UserChargeData store = bench::LargeStores::Charges();
+    store.Save();
+    const std::string plain = folder.File("plain.json");
+    const std::string text = *platform::AtomicFile::Read(GameConfig::ChargeDataPath());
+    const auto date = platform::DateTime::Make(2026, 12, 27, 12, 30, 5, 250, platform::DateTimeKind::Local);
+    Medians(
+        state, "add_ms", "add_per_plain",
+        [&] {
+            store.AddChargeData("abook_kind_food", "Kind_Food", true, date, 12.5f, 0, "Lunch", 4);
+            // Back to 50,000 without a second write.
+            store.ChargeDatas.pop_back();
+        },
+        [&] { PlainWrite(plain, text); });
+    state.counters["charges"] = static_cast<double>(store.ChargeDatas.size());
+    state.counters["store_MB"] = static_cast<double>(text.size()) / 1e6;
+}
+BENCHMARK(BM_AddCharge)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_SaveNotebook(benchmark::State& state) {
+    BenchFolder folder;
+    UserBookDatas store = bench::LargeStores::Notebook();
+    store.Save();
+    const std::string plain = folder.File("plain.json");
+    const std::string text = *platform::AtomicFile::Read(GameConfig::BookDataPath());
+    Medians(
+        state, "save_ms", "save_per_plain", [&] { store.Save(); }, [&] { PlainWrite(plain, text); });
+    state.counters["store_MB"] = static_cast<double>(text.size()) / 1e6;
+}
+BENCHMARK(BM_SaveNotebook)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_LoadNotebook(benchmark::State& state) {
+    BenchFolder folder;
+    bench::LargeStores::Notebook().Save();
+    const std::string path = GameConfig::BookDataPath();
+    size_t bytes = PlainRead(path).size();
+    size_t pages = 0;
+    Medians(
+        state, "load_ms", "load_per_plain",
+        [&] {
+            auto read = FileUtil::ReadStore<UserBookDatas>(path);
+            pages = read ? read->BookDatas().front()->userNotepadDatas.size() : 0;
+        },
+        [&] { benchmark::DoNotOptimize(PlainRead(path)); });
+    state.counters["pages"] = static_cast<double>(pages);
+    state.counters["store_MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["MBps"] = static_cast<double>(bytes) / 1e3 / state.counters["load_ms"];
+}
+BENCHMARK(BM_LoadNotebook)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

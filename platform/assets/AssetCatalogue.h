@@ -10,6 +10,7 @@
 
 #include "platform/assets/Asset.h"
 #include "platform/assets/AssetLoadOperation.h"
+#include "platform/assets/AssetReader.h"
 #include "platform/assets/AssetResolvers.h"
 #include "platform/assets/AssetRoots.h"
 #include "platform/assets/CatalogueIndex.h"
@@ -90,7 +91,10 @@ private:
     void EnsureIndex();
     AssetLoadOperationPtr Enqueue(std::string key, bool label);
     void CompletePending();
-    std::optional<Asset> LoadEntry(const CatalogueEntry& entry);
+    std::optional<Asset> LoadEntry(const CatalogueEntry& entry,
+                                   const AssetReader::Pictures* decoded = nullptr);
+    // The pictures of those entries not loaded yet, decoded on the worker threads.
+    AssetReader::Pictures DecodePictures(const std::vector<const CatalogueEntry*>& entries) const;
     // Appends what loads; false when the label is unknown or empty or something failed.
     bool LoadLabelInto(std::string_view label, std::vector<Asset>& out);
     SpritePtr FindSprite(std::string_view name);

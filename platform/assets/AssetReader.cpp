@@ -63,6 +63,22 @@ std::optional<std::vector<uint8_t>> AssetReader::ReadFile(const std::string& pat
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+std::string AssetReader::PicturePath(const CatalogueEntry& entry) {
+    if (entry.kind == AssetKind::Texture || entry.kind == AssetKind::Sprite) return entry.path;
+    if (entry.kind != AssetKind::Atlas) return {};
+    auto bytes = ReadFile(entry.path);
+    if (!bytes) return {};
+    return (std::filesystem::path(entry.path).parent_path() /
+            SpriteAtlas::TextureFileOf(AsText(*bytes), entry.address))
+        .string();
+}
+
+TexturePtr AssetReader::Picture(const std::string& path) const {
+    if (m_decoded)
+        if (auto it = m_decoded->find(path); it != m_decoded->end()) return it->second;
+    return ImageCodec::LoadFile(path);
+}
+
 std::optional<Asset> AssetReader::Read(const CatalogueEntry& entry) const {
     const std::string& address = entry.address;
     auto fail = [&](std::string_view why) -> std::optional<Asset> {
@@ -82,7 +98,7 @@ std::optional<Asset> AssetReader::Read(const CatalogueEntry& entry) const {
         return asset(std::make_shared<FontAsset>(FontAsset{address, family, entry.path}));
     }
     if (entry.kind == AssetKind::Texture || entry.kind == AssetKind::Sprite) {
-        TexturePtr texture = ImageCodec::LoadFile(entry.path);
+        TexturePtr texture = Picture(entry.path);
         if (!texture) return fail("not a readable image");
         texture->name = address;
         if (entry.kind == AssetKind::Texture) return asset(texture);
@@ -103,7 +119,7 @@ std::optional<Asset> AssetReader::Read(const CatalogueEntry& entry) const {
         case AssetKind::Atlas: {
             std::filesystem::path image = std::filesystem::path(entry.path).parent_path() /
                                           SpriteAtlas::TextureFileOf(AsText(*bytes), address);
-            return asset(SpriteAtlas::Parse(address, AsText(*bytes), ImageCodec::LoadFile(image.string())));
+            return asset(SpriteAtlas::Parse(address, AsText(*bytes), Picture(image.string())));
         }
         default:
             break;

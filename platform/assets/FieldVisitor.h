@@ -37,6 +37,7 @@ public:
     virtual void Field(std::string_view name, std::vector<int>& v) = 0;
     // Assets by name: a sprite as "atlas/sprite", a texture or material by its name.
     virtual void Field(std::string_view name, SpritePtr& v) = 0;
+    virtual void Field(std::string_view name, std::vector<SpritePtr>& v) = 0;
     virtual void Field(std::string_view name, TexturePtr& v) = 0;
     virtual void Field(std::string_view name, MaterialPtr& v) = 0;
 

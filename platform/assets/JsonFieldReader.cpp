@@ -188,6 +188,31 @@ void JsonFieldReader::Field(std::string_view name, SpritePtr& v) {
     AssetField(name, v, m_scope.resolvers ? m_scope.resolvers->sprite : nullptr, "sprite");
 }
 
+void JsonFieldReader::Field(std::string_view name, std::vector<SpritePtr>& v) {
+    const nlohmann::json* value = Find(name);
+    if (!value) return;
+    if (!value->is_array()) {
+        Report(name, "should be a list of sprites");
+        return;
+    }
+    std::vector<SpritePtr> sprites;
+    for (const auto& item : *value) {
+        if (!item.is_string()) {
+            Report(name, "should be a list of sprites");
+            return;
+        }
+        const std::string& address = item.get_ref<const std::string&>();
+        SpritePtr sprite =
+            m_scope.resolvers && m_scope.resolvers->sprite ? m_scope.resolvers->sprite(address) : nullptr;
+        if (!sprite) {
+            Report(name, "names an unknown sprite '" + address + "'");
+            return;
+        }
+        sprites.push_back(std::move(sprite));
+    }
+    v = std::move(sprites);
+}
+
 void JsonFieldReader::Field(std::string_view name, TexturePtr& v) {
     AssetField(name, v, m_scope.resolvers ? m_scope.resolvers->texture : nullptr, "texture");
 }

@@ -47,6 +47,7 @@ public:
     void Field(std::string_view name, std::vector<float>& v) override;
     void Field(std::string_view name, std::vector<int>& v) override;
     void Field(std::string_view name, SpritePtr& v) override;
+    void Field(std::string_view name, std::vector<SpritePtr>& v) override;
     void Field(std::string_view name, TexturePtr& v) override;
     void Field(std::string_view name, MaterialPtr& v) override;
     using FieldVisitor::Field;

@@ -7,6 +7,18 @@
 namespace platform {
 namespace {
 
+// "WxH" in pixels, each side 1 to 8192.
+bool ReadSize(std::string_view value, int& width, int& height) {
+    size_t x = value.find('x');
+    if (x == std::string_view::npos) return false;
+    auto w = ScriptValue::Count(value.substr(0, x));
+    auto h = ScriptValue::Count(value.substr(x + 1));
+    if (!w || !h || *w < 1 || *h < 1 || *w > 8192 || *h > 8192) return false;
+    width = static_cast<int>(*w);
+    height = static_cast<int>(*h);
+    return true;
+}
+
 // Stores one option's value; false when the value is not of the option's form.
 bool Apply(HostOptions& options, std::string_view name, std::string_view value) {
     if (name == "--script") {
@@ -30,13 +42,17 @@ bool Apply(HostOptions& options, std::string_view name, std::string_view value) 
         auto step = ScriptValue::Number(value);
         if (!step || *step <= 0 || *step > 1) return false;
         options.step = *step;
+    } else if (name == "--size") {
+        return ReadSize(value, options.width, options.height);
+    } else if (name == "--device-model") {
+        options.deviceModel = value;
     }
     return !value.empty();
 }
 
 bool TakesValue(std::string_view name) {
-    for (std::string_view known :
-         {"--script", "--data-dir", "--shots", "--lang", "--gallery", "--seed", "--clock", "--step"})
+    for (std::string_view known : {"--script", "--data-dir", "--shots", "--lang", "--gallery", "--seed",
+                                   "--clock", "--step", "--size", "--device-model"})
         if (name == known) return true;
     return false;
 }
@@ -88,7 +104,8 @@ std::optional<HostOptions> CommandLine::Parse(int argc, const char* const* argv,
 std::string CommandLine::Usage() {
     return "usage: app [--headless] [--script FILE] [--data-dir DIR] [--shots DIR] [--lang CODE] [--gallery "
            "DIR]\n"
-           "           [--seed N] [--clock \"YYYY-MM-DD HH:MM[:SS]\"] [--step SECONDS]\n";
+           "           [--seed N] [--clock \"YYYY-MM-DD HH:MM[:SS]\"] [--step SECONDS] [--size WxH]\n"
+           "           [--device-model NAME]\n";
 }
 
 }  // namespace platform

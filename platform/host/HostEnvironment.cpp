@@ -16,6 +16,7 @@ void HostEnvironment::Install(const HostOptions& options, Runtime& runtime) {
     if (options.seed) Random::InitState(*options.seed);
     if (options.clock) Clock::Set(*options.clock, Clock::Flow::WithRuntime);
     if (!options.dataDir.empty()) Application::SetDataPath(options.dataDir);
+    Application::SetDeviceModel(options.deviceModel);
     if (!options.galleryDir.empty()) runtime.Service<Gallery>().SetFolder(options.galleryDir);
     if (!options.language.empty())
         Application::SetSystemLanguage(Application::LanguageFromLocale(options.language));

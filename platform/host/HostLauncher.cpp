@@ -1,5 +1,7 @@
 #include "platform/host/HostLauncher.h"
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -30,6 +32,10 @@ int HostLauncher::Run(int argc, const char* const* argv, const HostOptions& appl
 }
 
 int HostLauncher::Run(const HostOptions& options, const Setup& setup) {
+    // Pixel buffers (textures, frames, screenshots) go back to the system when they are freed. By
+    // default the C library raises this threshold at the first large free and from then on keeps
+    // such buffers in its heap, where the peak only grows.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::optional<Script> script;
     if (!options.scriptPath.empty()) {
         std::string error;
@@ -47,9 +53,12 @@ int HostLauncher::Run(const HostOptions& options, const Setup& setup) {
     // The host comes first: it fixes the screen size the first scene is laid out for.
     std::unique_ptr<ScriptHost> host;
     if (options.headless) {
-        host = std::make_unique<HeadlessHost>(runtime, options.step);
+        Vec2 screen = options.width > 0
+                          ? Vec2{static_cast<float>(options.width), static_cast<float>(options.height)}
+                          : HeadlessHost::kDefaultScreen;
+        host = std::make_unique<HeadlessHost>(runtime, options.step, screen);
     } else {
-        host = WindowHostFactory::Open(runtime, options.windowTitle);
+        host = WindowHostFactory::Open(runtime, options.windowTitle, options.width, options.height);
         if (!host) return kFailed;
     }
     if (!setup(runtime, options)) {

@@ -27,6 +27,11 @@ struct HostOptions {
     std::optional<DateTime> clock;
     // Seconds per frame when headless.
     double step{1.0 / 64.0};
+    // The screen in pixels when headless, the window's first size otherwise; 0 × 0: the host's own.
+    int width{0};
+    int height{0};
+    // The phone model the application is told it runs on (a notched one insets the layout).
+    std::string deviceModel;
 };
 
 }  // namespace platform

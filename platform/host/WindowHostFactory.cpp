@@ -17,12 +17,13 @@ void WindowHostFactory::Register(Maker maker) {
     Registered() = std::move(maker);
 }
 
-std::unique_ptr<ScriptHost> WindowHostFactory::Open(Runtime& runtime, const std::string& title) {
+std::unique_ptr<ScriptHost> WindowHostFactory::Open(Runtime& runtime, const std::string& title, int width,
+                                                    int height) {
     if (!Registered()) {
         Log::Error("window host: no window backend is linked; run with --headless");
         return nullptr;
     }
-    return Registered()(runtime, title);
+    return Registered()(runtime, title, width, height);
 }
 
 }  // namespace platform

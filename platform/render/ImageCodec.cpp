@@ -1,15 +1,83 @@
 #include "platform/render/ImageCodec.h"
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
+// Not used here any more; the tests make their JPEG photos with it.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include "platform/core/WorkerPool.h"
+
 namespace platform {
+namespace {
+
+// PNGs are written fast rather than small: zlib's quickest level on rows filtered by their left
+// neighbours is a tenth of the default's time and about the size the old writer made. Large
+// pictures are compressed in bands of rows on the worker threads, each band its own piece of one
+// deflate stream (ending on a byte with a sync flush), as parallel gzip writers do.
+constexpr int kCompressionLevel = 1;
+constexpr size_t kBandBytes = 256 * 1024;
+
+void PutBig32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, size_t size) {
+    PutBig32(out, static_cast<uint32_t>(size));
+    size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size > 0) out.insert(out.end(), data, data + size);
+    uLong crc = crc32(0, out.data() + start, static_cast<uInt>(out.size() - start));
+    PutBig32(out, static_cast<uint32_t>(crc));
+}
+
+struct Band {
+    std::vector<uint8_t> filtered;  // the rows as the file holds them, each after its filter byte
+    std::vector<uint8_t> deflated;
+    uLong adler{0};
+    bool ok{false};
+};
+
+// Rows [first, last) of the file (top row first) filtered by their left neighbours ("Sub"), then
+// deflated; the last band ends the stream.
+void MakeBand(const Texture2D& texture, int channels, int first, int last, bool final, Band& band) {
+    const int width = texture.width(), height = texture.height();
+    const size_t rowBytes = static_cast<size_t>(width) * channels;
+    band.filtered.resize((rowBytes + 1) * static_cast<size_t>(last - first));
+    uint8_t* out = band.filtered.data();
+    for (int y = first; y < last; ++y) {
+        const uint8_t* in = texture.data().data() + static_cast<size_t>(height - 1 - y) * width * 4;
+        *out++ = 1;  // Sub
+        uint8_t left[4] = {0, 0, 0, 0};
+        for (int x = 0; x < width; ++x, in += 4)
+            for (int c = 0; c < channels; ++c) {
+                *out++ = static_cast<uint8_t>(in[c] - left[c]);
+                left[c] = in[c];
+            }
+    }
+    band.adler = adler32(1, band.filtered.data(), static_cast<uInt>(band.filtered.size()));
+    z_stream z{};
+    if (deflateInit2(&z, kCompressionLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    band.deflated.resize(deflateBound(&z, static_cast<uLong>(band.filtered.size())) + 16);
+    z.next_in = band.filtered.data();
+    z.avail_in = static_cast<uInt>(band.filtered.size());
+    z.next_out = band.deflated.data();
+    z.avail_out = static_cast<uInt>(band.deflated.size());
+    int result = deflate(&z, final ? Z_FINISH : Z_SYNC_FLUSH);
+    band.ok = final ? result == Z_STREAM_END : result == Z_OK && z.avail_in == 0;
+    band.deflated.resize(z.total_out);
+    deflateEnd(&z);
+    band.filtered = {};
+}
+
+}  // namespace
 
 TexturePtr ImageCodec::Decode(const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return nullptr;
@@ -36,19 +104,42 @@ TexturePtr ImageCodec::LoadFile(const std::string& path) {
 
 std::vector<uint8_t> ImageCodec::EncodePng(const Texture2D& texture) {
     std::vector<uint8_t> out;
-    if (texture.width() == 0 || texture.height() == 0) return out;
-    size_t row = static_cast<size_t>(texture.width()) * 4;
-    std::vector<uint8_t> flipped(texture.data().size());
-    for (int y = 0; y < texture.height(); ++y)
-        std::memcpy(&flipped[static_cast<size_t>(y) * row],
-                    &texture.data()[static_cast<size_t>(texture.height() - 1 - y) * row], row);
-    stbi_write_png_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* v = static_cast<std::vector<uint8_t>*>(ctx);
-            auto* p = static_cast<uint8_t*>(data);
-            v->insert(v->end(), p, p + size);
-        },
-        &out, texture.width(), texture.height(), 4, flipped.data(), static_cast<int>(row));
+    const int width = texture.width(), height = texture.height();
+    if (width == 0 || height == 0) return out;
+    const auto& data = texture.data();
+    bool opaque = true;
+    for (size_t i = 3; i < data.size() && opaque; i += 4) opaque = data[i] == 255;
+    // An opaque picture (a thumbnail, a screenshot) is written as 24-bit colour.
+    const int channels = opaque ? 3 : 4;
+    const size_t rowBytes = static_cast<size_t>(width) * channels + 1;
+    const int rowsPerBand = static_cast<int>(std::max<size_t>(1, kBandBytes / rowBytes));
+    const int bands = (height + rowsPerBand - 1) / rowsPerBand;
+    std::vector<Band> made(static_cast<size_t>(bands));
+    WorkerPool::Shared().Run(bands, bands, [&](int i) {
+        int first = i * rowsPerBand, last = std::min(height, first + rowsPerBand);
+        MakeBand(texture, channels, first, last, i == bands - 1, made[static_cast<size_t>(i)]);
+    });
+
+    std::vector<uint8_t> stream{0x78, 0x01};  // zlib header: deflate, 32 KB window, fastest
+    uLong adler = 1;
+    for (int i = 0; i < bands; ++i) {
+        const Band& band = made[static_cast<size_t>(i)];
+        if (!band.ok) return {};
+        stream.insert(stream.end(), band.deflated.begin(), band.deflated.end());
+        int rows = std::min(height, (i + 1) * rowsPerBand) - i * rowsPerBand;
+        adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(rowBytes) * rows);
+    }
+    PutBig32(stream, static_cast<uint32_t>(adler));
+
+    static const uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    out.assign(std::begin(kSignature), std::end(kSignature));
+    std::vector<uint8_t> header;
+    PutBig32(header, static_cast<uint32_t>(width));
+    PutBig32(header, static_cast<uint32_t>(height));
+    header.insert(header.end(), {8, static_cast<uint8_t>(opaque ? 2 : 6), 0, 0, 0});
+    PutChunk(out, "IHDR", header.data(), header.size());
+    PutChunk(out, "IDAT", stream.data(), stream.size());
+    PutChunk(out, "IEND", nullptr, 0);
     return out;
 }
 

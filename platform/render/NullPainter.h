@@ -16,6 +16,7 @@ public:
     void PushClipRect(Rect) override {}
     void PushClipPolygon(std::span<const Vec2>) override {}
     void PushClipAlpha(const Texture2D&, Rect, Rect, bool) override {}
+    void PushClipOutside(Rect) override {}
     void PopClip() override {}
     void PushOpacity(float) override {}
     void PopOpacity() override {}

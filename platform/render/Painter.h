@@ -42,6 +42,8 @@ public:
     virtual void PushClipPolygon(std::span<const Vec2> local) = 0;
     // Clips to the alpha of texels `src` drawn into `dst`; inverted keeps what lies outside.
     virtual void PushClipAlpha(const Texture2D& texture, Rect src, Rect dst, bool inverted) = 0;
+    // Keeps what lies outside the rectangle: a hole in what follows.
+    virtual void PushClipOutside(Rect local) = 0;
     virtual void PopClip() = 0;
 
     virtual void PushOpacity(float alpha) = 0;

@@ -22,12 +22,15 @@ struct State {
     std::string dataPath;
     std::string createdPath;
     std::optional<SystemLanguage> language;
+    std::string deviceModel;
 };
 
 State& GetState() {
     static State state;
     return state;
 }
+
+[[maybe_unused]] const bool kDeviceModelReset = Runtime::AddReset([] { Application::SetDeviceModel({}); });
 
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
@@ -137,6 +140,18 @@ SystemLanguage Application::systemLanguage() {
         if (!value.empty()) return LanguageFromLocale(value);
     }
     return SystemLanguage::English;
+}
+
+std::string Application::deviceModel() {
+    auto& s = GetState();
+    std::lock_guard lock(s.mutex);
+    return s.deviceModel;
+}
+
+void Application::SetDeviceModel(std::string model) {
+    auto& s = GetState();
+    std::lock_guard lock(s.mutex);
+    s.deviceModel = std::move(model);
 }
 
 void Application::SetSystemLanguage(std::optional<SystemLanguage> language) {

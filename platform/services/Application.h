@@ -79,6 +79,10 @@ public:
 
     static bool isDebugBuild();
     static PlatformKind platform() { return PlatformKind::Desktop; }
+    // The phone model ("iPhone11,8"); empty on a desktop unless `--device-model` names one. A
+    // runtime's end forgets it.
+    static std::string deviceModel();
+    static void SetDeviceModel(std::string model);
 
     // From LANGUAGE, LC_ALL, LC_MESSAGES, LANG (first one set); English when none is known.
     static SystemLanguage systemLanguage();

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -69,11 +70,17 @@ const bool resetRegistered = Runtime::AddReset([] { writesRefused = false; });
 }  // namespace
 
 bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
-    return WriteWithMode(path, bytes, 0644);
+    return WriteWithMode(
+        path, [bytes](const Sink& sink) { return sink(bytes); }, 0644);
+}
+
+bool AtomicFile::Write(const std::string& path, const std::function<bool(const Sink&)>& produce) {
+    return WriteWithMode(path, produce, 0644);
 }
 
 bool AtomicFile::WritePrivate(const std::string& path, std::string_view bytes) {
-    return WriteWithMode(path, bytes, 0600);
+    return WriteWithMode(
+        path, [bytes](const Sink& sink) { return sink(bytes); }, 0600);
 }
 
 void AtomicFile::RefuseWrites() {
@@ -84,7 +91,8 @@ bool AtomicFile::WritesRefused() {
     return writesRefused;
 }
 
-bool AtomicFile::WriteWithMode(const std::string& path, std::string_view bytes, int mode) {
+bool AtomicFile::WriteWithMode(const std::string& path, const std::function<bool(const Sink&)>& produce,
+                               int mode) {
     (void)resetRegistered;
     if (writesRefused) {
         Log::Info("AtomicFile: writing is over for this run, " + path + " is not written");
@@ -107,8 +115,17 @@ bool AtomicFile::WriteWithMode(const std::string& path, std::string_view bytes, 
     }
     // No fsync: stores are written on the main thread at every change, and the rename alone keeps
     // a crashing app from ever leaving a torn file (the file system orders replace-by-rename).
-    bool ok = WriteAll(fd, bytes);
-    std::string error = ok ? "" : ErrnoText();
+    bool written = true;
+    std::string error;
+    bool ok = produce([&](std::string_view piece) {
+                  if (written && !WriteAll(fd, piece)) {
+                      written = false;
+                      error = ErrnoText();
+                  }
+                  return written;
+              }) &&
+              written;
+    if (!ok && error.empty()) error = "the content could not be made";
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = ErrnoText();
@@ -135,10 +152,14 @@ std::optional<std::string> AtomicFile::Read(const std::string& path) {
         if (errno != ENOENT) Log::Error("AtomicFile: cannot open " + path + ": " + ErrnoText());
         return std::nullopt;
     }
-    std::string bytes;
-    char buffer[16384];
+    // Read straight into a text of the file's size (one more byte shows it did not grow meanwhile).
+    struct stat info {};
+    size_t expected = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+    std::string bytes(expected + 1, '\0');
+    size_t used = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2 + 16384);
+        ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             Log::Error("AtomicFile: cannot read " + path + ": " + ErrnoText());
@@ -146,9 +167,10 @@ std::optional<std::string> AtomicFile::Read(const std::string& path) {
             return std::nullopt;
         }
         if (n == 0) break;
-        bytes.append(buffer, static_cast<size_t>(n));
+        used += static_cast<size_t>(n);
     }
     ::close(fd);
+    bytes.resize(used);
     return bytes;
 }
 

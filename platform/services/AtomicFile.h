@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ public:
     // `path`. Creates missing parent folders. On failure the old file is left as it was.
     static bool Write(const std::string& path, std::string_view bytes);
     static bool Write(const std::string& path, const std::vector<uint8_t>& bytes);
+    // The same, with the bytes handed over in pieces by `produce` as it makes them, so that a large
+    // file never sits whole in memory. `produce` gets a sink for each piece and returns false when
+    // it failed (or a piece was refused), which leaves the old file as it was.
+    using Sink = std::function<bool(std::string_view)>;
+    static bool Write(const std::string& path, const std::function<bool(const Sink&)>& produce);
     // The same, readable by the owner alone: for sessions and secrets.
     static bool WritePrivate(const std::string& path, std::string_view bytes);
 
@@ -38,7 +44,8 @@ public:
     static std::optional<std::string> MoveAside(const std::string& path);
 
 private:
-    static bool WriteWithMode(const std::string& path, std::string_view bytes, int mode);
+    static bool WriteWithMode(const std::string& path, const std::function<bool(const Sink&)>& produce,
+                              int mode);
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/core/Node.h"
 #include "platform/core/Runtime.h"
@@ -74,6 +75,11 @@ public:
             for (auto& component : node.components()) {
                 auto* graphic = dynamic_cast<Graphic*>(component.get());
                 if (!graphic || !graphic->enabled() || graphic->IsDestroyed()) continue;
+                if (graphic->drawsOutsideMasks() && !m_masks.empty()) {
+                    DrawOutsideMask(*graphic, world);
+                    transformSet = false;
+                    continue;
+                }
                 if (!inSight && PaintsInsideItsRect(*graphic)) continue;
                 if (!transformSet) m_painter.SetTransform(world);
                 transformSet = true;
@@ -84,6 +90,7 @@ public:
         if (mask) {
             m_painter.SetTransform(world);
             mask->PushClip(m_painter);
+            m_masks.push_back({mask, world});
             Rect clip = Bounds(world, rect);
             if (m_visible) {
                 Vec2 lo{std::max(clip.x, m_visible->x), std::max(clip.y, m_visible->y)};
@@ -94,7 +101,10 @@ public:
         }
         for (auto& child : node.children()) Draw(*child, world);
         m_visible = savedVisible;
-        if (mask) m_painter.PopClip();
+        if (mask) {
+            m_painter.PopClip();
+            m_masks.pop_back();
+        }
 
         if (pushedOpacity) m_painter.PopOpacity();
         m_alpha = savedAlpha;
@@ -102,7 +112,26 @@ public:
     }
 
 private:
+    struct PushedMask {
+        const Mask* mask{nullptr};
+        Affine2D world{};
+    };
+
+    // The nearest mask's clip turned inside out for this one graphic.
+    void DrawOutsideMask(Graphic& graphic, const Affine2D& world) {
+        const PushedMask& nearest = m_masks.back();
+        m_painter.PopClip();
+        m_painter.SetTransform(nearest.world);
+        nearest.mask->PushClip(m_painter, true);
+        m_painter.SetTransform(world);
+        graphic.Draw(m_painter);
+        m_painter.PopClip();
+        m_painter.SetTransform(nearest.world);
+        nearest.mask->PushClip(m_painter);
+    }
+
     Painter& m_painter;
+    std::vector<PushedMask> m_masks;
     // What the masks above leave in sight, in the walk's space; unbounded without one.
     std::optional<Rect> m_visible;
     float m_alpha{1};

@@ -26,6 +26,8 @@ public:
 
     virtual void Draw(Painter&) {}
     virtual bool HitTest(Vec2 localPoint) const;
+    // Drawn only outside the nearest mask above it instead of inside (an overlay with a hole).
+    virtual bool drawsOutsideMasks() const { return false; }
 
     void VisitFields(FieldVisitor& v) override;
 

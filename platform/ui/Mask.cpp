@@ -22,19 +22,22 @@ void Mask::SetUseSpriteAlpha(bool v) {
     Changed();
 }
 
-void Mask::PushClip(Painter& painter) const {
+void Mask::PushClip(Painter& painter, bool outside) const {
     if (m_useSpriteAlpha) {
         if (auto* image = GetComponent<Image>(); image && image->sprite() && image->sprite()->texture) {
             painter.PushClipAlpha(*image->sprite()->texture, image->sprite()->rect, image->drawingRect(),
-                                  false);
+                                  outside);
             return;
         }
         if (auto* raw = GetComponent<RawImage>(); raw && raw->texture()) {
-            painter.PushClipAlpha(*raw->texture(), raw->sourceRect(), rectTransform().rect(), false);
+            painter.PushClipAlpha(*raw->texture(), raw->sourceRect(), rectTransform().rect(), outside);
             return;
         }
     }
-    painter.PushClipRect(rectTransform().rect());
+    if (outside)
+        painter.PushClipOutside(rectTransform().rect());
+    else
+        painter.PushClipRect(rectTransform().rect());
 }
 
 bool Mask::IsRaycastLocationValid(Vec2 screenPoint) const {

@@ -17,8 +17,9 @@ public:
     bool useSpriteAlpha() const { return m_useSpriteAlpha; }
     void SetUseSpriteAlpha(bool v);
 
-    // Pushes exactly one clip; the painter is in the node's local space.
-    void PushClip(Painter& painter) const;
+    // Pushes exactly one clip, of the mask's shape or of what lies outside it; the painter is in
+    // the node's local space.
+    void PushClip(Painter& painter, bool outside = false) const;
     bool IsRaycastLocationValid(Vec2 screenPoint) const override;
 
     void VisitFields(FieldVisitor& v) override;

@@ -7,6 +7,7 @@
 #include "data/Lang.h"
 #include "data/StoreJson.h"
 #include "framework/ResourcesManager.h"
+#include "framework/TutorialManager.h"
 #include "framework/UILoadingHandle.h"
 #include "journal/NotepadManager.h"
 #include "platform/assets/FieldVisitor.h"
@@ -21,6 +22,7 @@
 #include "profile/IOSTool.h"
 #include "profile/PolicyPanel.h"
 #include "profile/UserInfoManager.h"
+#include "profile/ZorvicConst.h"
 #include "profile/ZorvicServer.h"
 #include "profile/ZorvicStatisticsManager.h"
 #include "yard/AchievementManager.h"
@@ -126,6 +128,12 @@ bool Loading::InitManager() {
     // Before the profile loads: progress reported while it is built counts only from here.
     AchievementManager::Instance()->Init();
     ZorvicStatisticsManager::Instance().platformHandler().InitPlatformAnalytics();
+    TutorialManager::SetEventSender([](const std::string& key, int step, bool isFinish) {
+        ZorvicStatisticsManager::Instance().GameAnalytics(ZorvicConst::Event::TUTORIAL,
+                                                          {{ZorvicConst::Param::NAME, key},
+                                                           {ZorvicConst::Param::STEP, step},
+                                                           {ZorvicConst::Param::FINISH, isFinish}});
+    });
     return true;
 }
 

@@ -1,10 +1,12 @@
 #include "data/FileUtil.h"
 
+#include <pthread.h>
 #include <sys/random.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -46,6 +48,11 @@ int ScaledSide(int side, int longer, int bound) {
 
 bool FileUtil::WriteStoreText(const std::string& path, const std::string& text) {
     return AtomicFile::Write(path, text);
+}
+
+bool FileUtil::WriteStore(const std::string& path,
+                          const std::function<bool(const StoreJsonWriter::Sink&)>& produce) {
+    return AtomicFile::Write(path, produce);
 }
 
 std::optional<std::string> FileUtil::ReadStoreText(const std::string& path) {
@@ -171,26 +178,63 @@ void FileUtil::ScalePhoto(PhotoData& data) {
     if (auto scaled = TextureUtil::ScaleTexture(*data.texture, newWidth, newHeight)) data.texture = scaled;
 }
 
+namespace {
+
+// Random bytes read from the system a few kilobytes at a time: a notebook's load makes an id for
+// every element it reads (and then reads the stored one over it), which would otherwise be a
+// system call each. Per thread; a forked child starts with none of its parent's.
+class RandomBytes {
+public:
+    // False when the system source failed.
+    bool Take(uint8_t* out, size_t count) {
+        static const bool kForkHandler = [] {
+            ::pthread_atfork(nullptr, nullptr, [] { Current().m_left = 0; });
+            return true;
+        }();
+        (void)kForkHandler;
+        if (m_left < count && !Refill()) return false;
+        std::memcpy(out, m_bytes + sizeof m_bytes - m_left, count);
+        // Bytes handed out are not kept.
+        std::memset(m_bytes + sizeof m_bytes - m_left, 0, count);
+        m_left -= count;
+        return true;
+    }
+    static RandomBytes& Current() {
+        thread_local RandomBytes bytes;
+        return bytes;
+    }
+
+private:
+    bool Refill() {
+        size_t filled = 0;
+        while (filled < sizeof m_bytes) {
+            ssize_t n = ::getrandom(m_bytes + filled, sizeof m_bytes - filled, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return false;
+            filled += static_cast<size_t>(n);
+        }
+        m_left = sizeof m_bytes;
+        return true;
+    }
+
+    uint8_t m_bytes[4096] = {};
+    size_t m_left{0};
+};
+
+}  // namespace
+
 std::string FileUtil::GenerateGUID() {
     uint8_t bytes[16] = {};
-    size_t filled = 0;
-    while (filled < sizeof bytes) {
-        ssize_t n = ::getrandom(bytes + filled, sizeof bytes - filled, 0);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        filled += static_cast<size_t>(n);
-    }
-    if (filled < sizeof bytes) {
+    if (!RandomBytes::Current().Take(bytes, sizeof bytes)) {
         Log::Warning("FileUtil: the system random source failed; using the device source");
         std::random_device device;
-        for (size_t i = filled; i < sizeof bytes; ++i) bytes[i] = static_cast<uint8_t>(device());
+        for (uint8_t& b : bytes) b = static_cast<uint8_t>(device());
     }
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(32);
-    for (uint8_t b : bytes) {
-        text += kHex[b >> 4];
-        text += kHex[b & 0x0f];
+    std::string text(32, '0');
+    for (size_t i = 0; i < sizeof bytes; ++i) {
+        text[2 * i] = kHex[bytes[i] >> 4];
+        text[2 * i + 1] = kHex[bytes[i] & 0x0f];
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,7 +53,9 @@ public:
     }
     template <class T>
     static bool SaveStore(const std::string& path, const T& o) {
-        return WriteStoreText(path, StoreJson::Write(o));
+        // Straight from the record to the file: a large store is never held whole as text.
+        return WriteStore(path,
+                          [&o](const StoreJsonWriter::Sink& sink) { return StoreJson::WriteTo(o, sink); });
     }
 
     // The reading rule: the record read from `path` over a freshly constructed T, or std::nullopt
@@ -117,6 +120,8 @@ public:
 
 private:
     static bool WriteStoreText(const std::string& path, const std::string& text);
+    static bool WriteStore(const std::string& path,
+                           const std::function<bool(const StoreJsonWriter::Sink&)>& produce);
     static std::optional<std::string> ReadStoreText(const std::string& path);
     static void SetAside(const std::string& path, const std::string& reason);
     static bool CopyUnlessExists(const std::string& target, const std::string& source);

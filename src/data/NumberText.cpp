@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -85,25 +87,71 @@ std::string Shortest(T value) {
 }
 
 // Shortest digits, written out in full between 1e-5 and 1e15 and with an exponent outside,
-// so that ordinary amounts read as people write them ("100000", not "1e+05").
+// so that ordinary amounts read as people write them ("100000", not "1e+05"). Within that range
+// a float or a double takes at most a few dozen characters.
 template <class T>
-std::string ShortestFloat(T value) {
-    if (!std::isfinite(value)) return Shortest(value);
+std::string_view ShortestFloat(T value, char* buffer, size_t size) {
+    if (!std::isfinite(value)) {
+        auto r = std::to_chars(buffer, buffer + size, value);
+        return {buffer, static_cast<size_t>(r.ptr - buffer)};
+    }
     T magnitude = std::fabs(value);
     bool fixed = magnitude == 0 || (magnitude >= static_cast<T>(1e-5) && magnitude < static_cast<T>(1e15));
-    char buffer[400];
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, value,
+    auto r = std::to_chars(buffer, buffer + size, value,
                            fixed ? std::chars_format::fixed : std::chars_format::scientific);
-    return std::string(buffer, r.ptr);
+    return {buffer, static_cast<size_t>(r.ptr - buffer)};
 }
 
-std::optional<std::string> WithPoint(std::string text) {
-    if (text.find_first_of("in") != std::string::npos) return std::nullopt;  // inf, nan
-    if (text.find('.') != std::string::npos) return text;
-    size_t e = text.find('e');
-    if (e == std::string::npos) return text + ".0";
-    text.insert(e, ".0");
-    return text;
+template <class T>
+std::string ShortestFloat(T value) {
+    char buffer[NumberText::kJsonBuffer];
+    return std::string(ShortestFloat(value, buffer, sizeof buffer));
+}
+
+// A float that is a whole number of sixteenths, small enough that no shorter decimal lies within
+// half a step of it, is its exact decimal: the shortest text, written without the general search.
+// Most stored numbers are such (places, sizes, angles on whole or half units). `limit[k]`: the
+// bound below which k binary fraction digits leave no shorter text.
+std::string_view ExactFloat(float value, char* buffer) {
+    static constexpr float kLimit[] = {16777216.0f, 8388608.0f, 1048576.0f, 131072.0f, 16384.0f};
+    static constexpr uint32_t kFivePowers[] = {1, 5, 25, 125, 625};
+    if (value == 0) return {};
+    float magnitude = std::fabs(value);
+    for (int k = 0; k < 5; ++k) {
+        float scaled = magnitude * static_cast<float>(1 << k);  // exact: a power of two
+        if (magnitude >= kLimit[k] || scaled != std::floor(scaled)) continue;
+        auto units = static_cast<uint32_t>(scaled);
+        char* out = buffer;
+        if (value < 0) *out++ = '-';
+        out = std::to_chars(out, out + 16, units >> k).ptr;
+        *out++ = '.';
+        uint32_t fraction = (units & ((1u << k) - 1)) * kFivePowers[k];
+        if (k == 0) {
+            *out++ = '0';
+        } else {
+            for (int d = k - 1; d >= 0; --d, fraction /= 10) out[d] = static_cast<char>('0' + fraction % 10);
+            out += k;
+        }
+        return {buffer, static_cast<size_t>(out - buffer)};
+    }
+    return {};
+}
+
+// The shortest text with a "." (or ".0" before the exponent), in `buffer`, which has room for two
+// more characters; empty for inf and nan.
+template <class T>
+std::string_view JsonFloat(T value, char* buffer) {
+    if (!std::isfinite(value)) return {};
+    if constexpr (std::is_same_v<T, float>)
+        if (std::string_view exact = ExactFloat(value, buffer); !exact.empty()) return exact;
+    std::string_view text = ShortestFloat(value, buffer, NumberText::kJsonBuffer - 2);
+    size_t e = 0;
+    for (; e < text.size() && text[e] != 'e'; ++e)
+        if (text[e] == '.') return text;
+    std::memmove(buffer + e + 2, buffer + e, text.size() - e);
+    buffer[e] = '.';
+    buffer[e + 1] = '0';
+    return {buffer, text.size() + 2};
 }
 
 }  // namespace
@@ -193,10 +241,22 @@ std::string NumberText::Format(float value) {
     return ShortestFloat(value);
 }
 std::optional<std::string> NumberText::FormatJson(double value) {
-    return WithPoint(ShortestFloat(value));
+    char buffer[kJsonBuffer];
+    std::string_view text = JsonFloat(value, buffer);
+    if (text.empty()) return std::nullopt;
+    return std::string(text);
 }
 std::optional<std::string> NumberText::FormatJson(float value) {
-    return WithPoint(ShortestFloat(value));
+    char buffer[kJsonBuffer];
+    std::string_view text = JsonFloat(value, buffer);
+    if (text.empty()) return std::nullopt;
+    return std::string(text);
+}
+std::string_view NumberText::FormatJsonInto(double value, char* buffer) {
+    return JsonFloat(value, buffer);
+}
+std::string_view NumberText::FormatJsonInto(float value, char* buffer) {
+    return JsonFloat(value, buffer);
 }
 
 std::optional<int64_t> NumberText::RoundToInt64(double value) {

@@ -31,6 +31,11 @@ public:
     // nullopt for infinities and NaN, which JSON cannot hold.
     static std::optional<std::string> FormatJson(double value);
     static std::optional<std::string> FormatJson(float value);
+    // FormatJson into `buffer` (kJsonBuffer bytes), for writers that make no text per number; an
+    // empty view for infinities and NaN.
+    static constexpr size_t kJsonBuffer{128};
+    static std::string_view FormatJsonInto(double value, char* buffer);
+    static std::string_view FormatJsonInto(float value, char* buffer);
 
     // Round half to even, as a conversion of a float to an integer does.
     static std::optional<int64_t> RoundToInt64(double value);

@@ -1,8 +1,8 @@
 #include "data/StoreDateTime.h"
 
-#include <cstdio>
 #include <cstdlib>
 
+#include "data/LocalOffsets.h"
 #include "platform/core/Clock.h"
 
 using platform::Clock;
@@ -35,26 +35,45 @@ int64_t MaxTicks() {
 }  // namespace
 
 std::string StoreDateTime::Format(const DateTime& time) {
-    char text[48];
-    int n = std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", time.Year(), time.Month(),
-                          time.Day(), time.Hour(), time.Minute(), time.Second());
-    std::string out(text, static_cast<size_t>(n));
+    char buffer[kBuffer];
+    return std::string(FormatInto(time, nullptr, buffer));
+}
+
+std::string_view StoreDateTime::FormatInto(const DateTime& time, LocalOffsets* offsets, char* buffer) {
+    char* out = buffer;
+    auto digits = [&out](int value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
+        out += count;
+    };
+    auto put = [&out](char c) { *out++ = c; };
+    digits(time.Year(), 4);
+    put('-');
+    digits(time.Month(), 2);
+    put('-');
+    digits(time.Day(), 2);
+    put('T');
+    digits(time.Hour(), 2);
+    put(':');
+    digits(time.Minute(), 2);
+    put(':');
+    digits(time.Second(), 2);
     if (int64_t fraction = time.ticks % DateTime::kTicksPerSecond; fraction != 0) {
-        std::snprintf(text, sizeof text, ".%07lld", static_cast<long long>(fraction));
-        std::string digits(text);
-        digits.erase(digits.find_last_not_of('0') + 1);
-        out += digits;
+        put('.');
+        int shown = kFractionDigits;
+        for (; fraction % 10 == 0; fraction /= 10) --shown;
+        digits(static_cast<int>(fraction), shown);
     }
     if (time.kind == DateTimeKind::Utc) {
-        out += 'Z';
+        put('Z');
     } else if (time.kind == DateTimeKind::Local) {
-        int offset = Clock::UtcOffsetMinutes(time);
+        int offset = offsets ? offsets->Minutes(time) : Clock::UtcOffsetMinutes(time);
         int magnitude = std::abs(offset);
-        std::snprintf(text, sizeof text, "%c%02d:%02d", offset < 0 ? '-' : '+', magnitude / 60,
-                      magnitude % 60);
-        out += text;
+        put(offset < 0 ? '-' : '+');
+        digits(magnitude / 60, 2);
+        put(':');
+        digits(magnitude % 60, 2);
     }
-    return out;
+    return {buffer, static_cast<size_t>(out - buffer)};
 }
 
 std::optional<DateTime> StoreDateTime::Parse(std::string_view text) {

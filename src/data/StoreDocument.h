@@ -4,14 +4,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 #include <vector>
 
 class StoreNode;
 
-// One JSON text parsed for the store reader. A number keeps, beside its double, the 32-bit float
-// its own text reads as: going through the double would round twice and miss a few floats.
+// One JSON text parsed for the store reader, strictly (RFC 8259: UTF-8, no comments or trailing
+// commas; a leading byte-order mark is skipped). Values lie in flat arrays; texts without escapes
+// and numbers stay in the parsed text, so the document is valid while that text lives. A number is
+// turned into a value when it is read: a float straight from its own text (going through the
+// double would round twice and miss a few floats).
 class StoreDocument {
 public:
     // std::nullopt, and the reason in `error`, when the text is not exactly one JSON value.
@@ -19,20 +20,44 @@ public:
 
     StoreNode root() const;
 
-    struct Number {
-        double value{0};
-        float single{0};
-        // False when the text lies beyond the largest float.
-        bool singleFits{true};
+    enum class Type : uint8_t { Null, False, True, Integer, Float, String, Array, Object };
+
+    struct Value {
+        Type type{Type::Null};
+        // Texts: the characters are in the document's own store (they had escapes).
+        bool unescaped{false};
+        // Objects: some name is given twice (the last one counts).
+        bool repeatedNames{false};
+        // Texts and numbers: where their characters are; arrays and objects: their first element
+        // or member and how many there are.
+        uint32_t offset{0};
+        uint32_t length{0};
     };
-    using Array = std::vector<uint32_t>;
-    using Members = std::vector<std::pair<std::string, uint32_t>>;
-    using Value = std::variant<std::nullptr_t, bool, int64_t, uint64_t, Number, std::string, Array, Members>;
+    struct Member {
+        uint32_t nameOffset{0};
+        uint32_t nameLength{0};
+        bool nameUnescaped{false};
+        uint32_t value{0};
+    };
 
     const Value& value(uint32_t index) const { return m_values[index]; }
+    std::string_view Text(const Value& v) const { return Chars(v.unescaped, v.offset, v.length); }
+    std::string_view Name(const Member& m) const {
+        return Chars(m.nameUnescaped, m.nameOffset, m.nameLength);
+    }
+    uint32_t Element(const Value& array, size_t i) const { return m_elements[array.offset + i]; }
+    const Member& MemberAt(const Value& object, size_t i) const { return m_members[object.offset + i]; }
 
 private:
-    friend class StoreDocumentBuilder;
+    friend class StoreDocumentParser;
 
+    std::string_view Chars(bool unescaped, uint32_t offset, uint32_t length) const {
+        return (unescaped ? std::string_view(m_unescaped) : m_text).substr(offset, length);
+    }
+
+    std::string_view m_text;
+    std::string m_unescaped;
     std::vector<Value> m_values;
+    std::vector<uint32_t> m_elements;
+    std::vector<Member> m_members;
 };

@@ -39,6 +39,13 @@ public:
         WriteValue(writer, value);
         return writer.Take();
     }
+    // The same text handed to `sink` in pieces as it is made; false when the sink refused one.
+    template <class T>
+    static bool WriteTo(const T& value, const StoreJsonWriter::Sink& sink) {
+        StoreJsonWriter writer(sink);
+        WriteValue(writer, value);
+        return writer.Finish();
+    }
 
     // On failure `value` may be partly filled: read into a fresh record.
     template <class T>
@@ -164,12 +171,24 @@ private:
             std::string_view name;
             size_t index{0};
         };
+        // The steps to where the reader is: the first `depth` of `path`, which keeps its room.
         std::vector<Step> path;
+        size_t depth{0};
         std::string error;
+
+        void Push(Step step) {
+            if (depth == path.size())
+                path.push_back(step);
+            else
+                path[depth] = step;
+            ++depth;
+        }
+        void Pop() { --depth; }
 
         void Fail(std::string_view what) {
             if (!error.empty()) return;
-            for (const auto& step : path) {
+            for (size_t i = 0; i < depth; ++i) {
+                const Step& step = path[i];
                 if (step.name.empty()) {
                     error += "[" + std::to_string(step.index) + "]";
                 } else {
@@ -184,14 +203,16 @@ private:
         struct ReadVisit {
             Reader& reader;
             StoreNode object;
+            // Fields are usually written in the order they are read.
+            size_t hint{0};
             template <class Field>
             void operator()(const char* name, Field& field) {
                 if (!reader.error.empty()) return;
-                auto member = object.Find(name);
+                auto member = object.Find(name, hint);
                 if (!member) return;
-                reader.path.push_back({name});
+                reader.Push({name});
                 reader.Read(*member, field);
-                reader.path.pop_back();
+                reader.Pop();
             }
         };
 
@@ -219,7 +240,7 @@ private:
         requires std::floating_point<T>
         void Read(StoreNode node, T& value) {
             if (node.IsString()) {
-                const std::string& text = node.AsString();
+                std::string_view text = node.AsString();
                 if (text == "NaN")
                     value = std::numeric_limits<T>::quiet_NaN();
                 else if (text == "Infinity")
@@ -249,7 +270,7 @@ private:
         }
         void Read(StoreNode node, std::string& value) {
             if (node.IsString())
-                value = node.AsString();
+                value.assign(node.AsString());
             else if (node.IsNull())
                 value.clear();
             else
@@ -293,9 +314,9 @@ private:
             read.reserve(node.Size());
             for (size_t i = 0; i < node.Size() && error.empty(); ++i) {
                 T element{};
-                path.push_back({{}, i});
+                Push({{}, i});
                 Read(node.At(i), element);
-                path.pop_back();
+                Pop();
                 read.push_back(std::move(element));
             }
             if (error.empty()) list = std::move(read);
@@ -310,7 +331,7 @@ private:
             std::map<K, V, C, A> read;
             for (size_t i = 0; i < node.Size() && error.empty(); ++i) {
                 std::string_view name = node.KeyAt(i);
-                path.push_back({name});
+                Push({name});
                 K key{};
                 if constexpr (std::is_same_v<K, std::string>) {
                     key = std::string(name);
@@ -323,7 +344,7 @@ private:
                 }
                 V element{};
                 if (error.empty()) Read(node.At(i), element);
-                path.pop_back();
+                Pop();
                 read[std::move(key)] = std::move(element);
             }
             if (error.empty()) map = std::move(read);

@@ -12,17 +12,17 @@ class StoreNode {
 public:
     StoreNode(const StoreDocument& document, uint32_t index) : m_document(&document), m_index(index) {}
 
-    bool IsNull() const { return Is<std::nullptr_t>(); }
-    bool IsBool() const { return Is<bool>(); }
-    // A JSON number written without a fraction or exponent.
-    bool IsInteger() const { return Is<int64_t>() || Is<uint64_t>(); }
-    bool IsNumber() const { return IsInteger() || Is<StoreDocument::Number>(); }
-    bool IsString() const { return Is<std::string>(); }
-    bool IsArray() const { return Is<StoreDocument::Array>(); }
-    bool IsObject() const { return Is<StoreDocument::Members>(); }
+    bool IsNull() const { return Is(Type::Null); }
+    bool IsBool() const { return Is(Type::True) || Is(Type::False); }
+    // A JSON number written without a fraction or exponent that a 64-bit integer holds.
+    bool IsInteger() const { return Is(Type::Integer); }
+    bool IsNumber() const { return IsInteger() || Is(Type::Float); }
+    bool IsString() const { return Is(Type::String); }
+    bool IsArray() const { return Is(Type::Array); }
+    bool IsObject() const { return Is(Type::Object); }
 
-    bool AsBool() const { return std::get<bool>(Value()); }
-    const std::string& AsString() const { return std::get<std::string>(Value()); }
+    bool AsBool() const { return Is(Type::True); }
+    std::string_view AsString() const { return m_document->Text(Value()); }
     // Integers that the type holds; std::nullopt otherwise.
     std::optional<int64_t> AsInt64() const;
     std::optional<uint64_t> AsUInt64() const;
@@ -36,13 +36,22 @@ public:
     StoreNode At(size_t i) const;
     std::string_view KeyAt(size_t i) const;
     std::optional<StoreNode> Find(std::string_view key) const;
+    // The same, looking first at member `hint` (members are usually read in their written order);
+    // `hint` moves past the member found.
+    std::optional<StoreNode> Find(std::string_view key, size_t& hint) const;
 
 private:
+    using Type = StoreDocument::Type;
+
     const StoreDocument::Value& Value() const { return m_document->value(m_index); }
-    template <class T>
-    bool Is() const {
-        return std::holds_alternative<T>(Value());
-    }
+    bool Is(Type type) const { return Value().type == type; }
+    // An integer's value, as the signed or the unsigned type holds it.
+    struct Whole {
+        int64_t signedValue{0};
+        uint64_t unsignedValue{0};
+        bool negative{false};
+    };
+    Whole Integer() const;
 
     const StoreDocument* m_document{nullptr};
     uint32_t m_index{0};

@@ -33,7 +33,8 @@ char32_t Utf8::Next(std::string_view text, size_t& pos) {
         ++pos;
         return lead;
     }
-    size_t length = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 0;
+    // Bytes from 0xF5 up never start a sequence.
+    size_t length = lead >= 0xF5 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
     if (length == 0 || pos + length > text.size()) {
         ++pos;
         return kReplacement;

@@ -3,6 +3,7 @@
 #include "data/ConfigManager.h"
 #include "data/Lang.h"
 #include "framework/MessageBox.h"
+#include "framework/TutorialManager.h"
 #include "framework/UIManager.h"
 #include "journal/BookCoverPicture.h"
 #include "journal/BookCoverSelectPanel.h"
@@ -84,6 +85,7 @@ void BookSettingPanel::RemoveListener() {
 void BookSettingPanel::Init() {
     CloseRenamePanel();
     ClosePasswordPanel();
+    TutorialManager::OpenTutorial(TutorialManager::TutorialType::NoteSetup);
 }
 
 void BookSettingPanel::OnBookSettingChanged(std::shared_ptr<BookData> data) {

@@ -6,9 +6,11 @@
 #include "data/FileUtil.h"
 #include "data/Lang.h"
 #include "data/TextureUtil.h"
+#include "framework/ClickEffect.h"
 #include "framework/MessageBox.h"
 #include "framework/PageCapture.h"
 #include "framework/ResourcesManager.h"
+#include "framework/TutorialManager.h"
 #include "framework/UIManager.h"
 #include "framework/UIMessage.h"
 #include "journal/ImageEditorPanel.h"
@@ -214,6 +216,7 @@ void TemplateEditorPanel::Init() {
     onCloseSave = nullptr;
     NotepadManager::Instance()->BindEditor(this);
     UIManager::CloseBottom();
+    TutorialManager::OpenTutorial(TutorialManager::TutorialType::NoteEditor);
 }
 
 void TemplateEditorPanel::Create(const std::shared_ptr<UserNotepadData>& page) {
@@ -915,6 +918,8 @@ Routine TemplateEditorPanel::CR_SaveNote() {
         if (name.empty() && placeholder) name = placeholder->text();
     }
     SetShown(namePanel, false);
+    // The tap that pressed save must not land in the page's picture.
+    if (ClickEffect* effect = UIManager::clickEffect.get()) effect->DisableView();
     SetPageOffset(0);
     co_await EndOfFrame{};
 

@@ -2,13 +2,10 @@
 
 #include <memory>
 
+#include "framework/MirrorImage.h"
 #include "journal/TemplateBase.h"
 #include "platform/core/Math.h"
 #include "platform/render/Texture2D.h"
-
-namespace platform {
-class RawImage;
-}
 
 class NotepadImageData;
 
@@ -20,7 +17,7 @@ public:
     static constexpr float MAX_WIDTH{930.0f};
     static constexpr float MAX_HEIGHT{1050.0f};
 
-    platform::Ref<platform::RawImage> m_image{};
+    platform::Ref<MirrorImage> m_image{};
     platform::TexturePtr texture{};
     std::shared_ptr<NotepadImageData> imageData{};
 

@@ -5,6 +5,7 @@
 #include "data/DataNote.h"
 #include "data/RecommendList.h"
 #include "framework/FLog.h"
+#include "framework/TutorialManager.h"
 #include "framework/UIManager.h"
 #include "framework/UIMessage.h"
 #include "journal/KindItem.h"
@@ -53,6 +54,7 @@ void TemplateSelectPanel::RemoveListener() {
 
 void TemplateSelectPanel::Init() {
     UpdateTemplate(KindItem::RECOMMEND);
+    TutorialManager::OpenTutorial(TutorialManager::TutorialType::NoteTemplate);
 }
 
 std::vector<std::shared_ptr<DataNote>> TemplateSelectPanel::TemplatesOf(const std::string& kind) {

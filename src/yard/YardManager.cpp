@@ -13,6 +13,7 @@
 #include "framework/ResourcesManager.h"
 #include "framework/SoundManager.h"
 #include "framework/TimeUtil.h"
+#include "framework/TutorialManager.h"
 #include "framework/UIManager.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Clock.h"
@@ -39,8 +40,6 @@ namespace {
 
 const char* const kCheckAnimal = "CR_CheckAnimal";
 const char* const kLoadScene = "CR_LoadScene";
-// The completion flag of the yard's tour, as the tutorials store it.
-const char* const kTutorialYard = "tutorial_yard";
 
 // One pass of the clock ends alone: the clock goes on with the next one.
 void Guarded(const char* what, const std::function<void()>& pass) {
@@ -198,7 +197,8 @@ void YardManager::UpdateScene() {
     UpdateThingLockState();
     UpdateAnimalLockState();
     UpdateAnimalOutState();
-    if (YardTutorialComplete()) StartRoutine(OnCheckLogin(), "OnCheckLogin");
+    if (TutorialManager::CheckTutorialIsComplete(TutorialManager::TutorialType::Yard))
+        StartRoutine(OnCheckLogin(), "OnCheckLogin");
 }
 
 void YardManager::InstantiateBackdrop(int scene) {
@@ -255,10 +255,6 @@ Node* YardManager::InstantiateThing(const std::string& asset) {
 Routine YardManager::OnCheckLogin() {
     co_await Seconds{0.1f};
     if (yardContent && yardContent->childCount() > 0) onCheckLogin.Raise();
-}
-
-bool YardManager::YardTutorialComplete() {
-    return Preferences::Get().GetInt(kTutorialYard, 0) > 0;
 }
 
 void YardManager::Clean() {

@@ -156,7 +156,6 @@ private:
     // The scene's ground and sky, when its templates have one.
     void InstantiateBackdrop(int scene);
     platform::Routine OnCheckLogin();
-    static bool YardTutorialComplete();
 
     void FirstClockPass(platform::DateTime now);
     void ClockPass(platform::DateTime now);

@@ -7,8 +7,10 @@
 #include "data/ConfigManager.h"
 #include "framework/MessageBox.h"
 #include "framework/ResourcesManager.h"
+#include "framework/TutorialPanel.h"
 #include "framework/UIManager.h"
 #include "platform/services/Application.h"
+#include "platform/services/AtomicFile.h"
 #include "platform/ui/Image.h"
 #include "support/AppFixture.h"
 #include "yard/AchievementManager.h"
@@ -22,6 +24,11 @@ protected:
     void TearDown() override {
         Application::SetSystemLanguage(std::nullopt);
         AppFixture::TearDown();
+    }
+    // Steps until the main scene's tab bar is up, and one frame more.
+    void RunUntilMain() {
+        for (int i = 0; i < 600 && !UIManager::GetUIPanel<FunctionButtonPanel>(true); ++i) Step();
+        Step();
     }
     Loading* LoadingComponent() {
         Node* n = runtime->scenes().FindNode("Canvas/Loading");
@@ -115,10 +122,7 @@ namespace {
 
 TEST_F(StartUpTest, ARestartRebuildsEveryPanelOnTheKeptManagers) {
     ASSERT_TRUE(Bootstrap::Start(*runtime));
-    auto runUntilMain = [&] {
-        for (int i = 0; i < 600 && !UIManager::GetUIPanel<FunctionButtonPanel>(true); ++i) Step();
-    };
-    runUntilMain();
+    RunUntilMain();
     auto* manager = UIManager::Instance();
     Ref<FunctionButtonPanel> oldBar = UIManager::GetUIPanel<FunctionButtonPanel>(true);
     ASSERT_TRUE(oldBar);
@@ -128,7 +132,7 @@ TEST_F(StartUpTest, ARestartRebuildsEveryPanelOnTheKeptManagers) {
     Step(2);
     EXPECT_FALSE(oldBar);
     EXPECT_NE(runtime->scenes().FindNode("Canvas/Loading"), nullptr);
-    runUntilMain();
+    RunUntilMain();
     EXPECT_EQ(UIManager::Instance(), manager);
     auto* bar = UIManager::GetUIPanel<FunctionButtonPanel>(true);
     ASSERT_NE(bar, nullptr);
@@ -157,6 +161,38 @@ TEST_F(StartUpTest, TheProgressOfAFirstStartIsCounted) {
               reports.end());
     EXPECT_TRUE(std::filesystem::is_regular_file(data.File("Data/UserInfo.json")));
     AchievementManager::Instance()->onReport.Disconnect(token);
+}
+
+}  // namespace
+
+namespace {
+
+// A first start opens the account book with its tour, whose steps reach analytics; once the tour
+// is done, the next start opens on the yard.
+TEST_F(StartUpTest, AFreshInstallOpensTheAccountTourAndTheNextStartTheYard) {
+    ASSERT_TRUE(Bootstrap::Start(*runtime));
+    RunUntilMain();
+    auto* bar = UIManager::GetUIPanel<FunctionButtonPanel>(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->selectedIndex, FunctionButtonPanel::Charge);
+    auto* tour =
+        dynamic_cast<TutorialPanel*>(UIManager::Instance()->GetSubPanel("TutorialAccountPanel", true));
+    ASSERT_NE(tour, nullptr);
+    auto analytics = AtomicFile::Read(data.File("analytics.jsonl"));
+    ASSERT_TRUE(analytics);
+    EXPECT_NE(
+        analytics->find(R"("event":"tutorial","params":{"name":"tutorial_account","step":1,"finish":false})"),
+        std::string::npos)
+        << *analytics;
+    while (!tour->IsFinish()) tour->NextStep();
+
+    GameManager::ReloadGame();
+    Step(2);
+    RunUntilMain();
+    bar = UIManager::GetUIPanel<FunctionButtonPanel>(true);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->selectedIndex, FunctionButtonPanel::Yard);
+    EXPECT_EQ(UIManager::Instance()->GetSubPanel("TutorialAccountPanel", true), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -10,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "data/LocalOffsets.h"
 #include "data/StoreDateTime.h"
 #include "data/StoreJson.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 
 using platform::DateTime;
@@ -170,6 +173,44 @@ TEST(StoreJsonWrite, InvalidUtf8IsReplacedSoTheTextReadsBack) {
               "b");
 }
 
+// Bytes that can never be UTF-8 (0xF5 and up), overlong forms and surrogates are replaced too;
+// valid text, the replacement character itself included, is written as it is.
+TEST(StoreJsonWrite, EveryMalformedSequenceIsReplacedAndValidTextKept) {
+    struct Case {
+        const char* name;
+        const char* written;
+    } cases[] = {
+        {"\xf5\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+        {"\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},
+        {"\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+        {"\xef\xbf\xbd ok", "\xef\xbf\xbd ok"},
+        {"今天的日记 and more than eight bytes", "今天的日记 and more than eight bytes"},
+        {"tab\tquote\"", "tab\\tquote\\\""},
+    };
+    for (const auto& c : cases) {
+        std::string text = StoreJson::Write(Named{c.name});
+        EXPECT_EQ(text, std::string("{\"name\":\"") + c.written + "\"}") << c.name;
+        EXPECT_FALSE(ReadOrFail<Named>(text).name.empty()) << c.name;
+    }
+}
+
+// A store written in pieces is the text written at once.
+TEST(StoreJsonWrite, PiecesMakeTheSameText) {
+    Everything e;
+    for (int i = 0; i < 20000; ++i) e.pets.push_back(std::make_shared<Pet>(Pet{i, i % 9}));
+    e.when = DateTime::Make(2024, 3, 5, 7, 8, 9, 0, DateTimeKind::Local);
+    std::string pieces;
+    int count = 0;
+    ASSERT_TRUE(StoreJson::WriteTo(e, [&](std::string_view piece) {
+        pieces += piece;
+        ++count;
+        return true;
+    }));
+    EXPECT_GT(count, 1);
+    EXPECT_EQ(pieces, StoreJson::Write(e));
+    EXPECT_FALSE(StoreJson::WriteTo(e, [](std::string_view) { return false; }));
+}
+
 TEST(StoreJsonFloat, ShortestTextThatReadsBackToTheSameFloat) {
     struct Case {
         float value;
@@ -197,6 +238,26 @@ TEST(StoreJsonFloat, ShortestTextThatReadsBackToTheSameFloat) {
         float back = ReadOrFail<Amount>(text).value;
         EXPECT_EQ(std::memcmp(&back, &c.value, sizeof back), 0) << c.text << " read back as " << back;
     }
+}
+
+// Whole numbers of sixteenths take a shortcut to their text: it is the general shortest text, on
+// every side of the bounds where a shorter decimal would come within half a step.
+TEST(StoreJsonFloat, SixteenthsWriteTheirShortestText) {
+    auto shortest = [](float v) {
+        char buffer[64];
+        auto r = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+        std::string text(buffer, r.ptr);
+        return text.find('.') == std::string::npos ? text + ".0" : text;
+    };
+    std::vector<float> values;
+    const float bounds[] = {16777216.0f, 8388608.0f, 1048576.0f, 131072.0f, 16384.0f};
+    for (int k = 0; k < 5; ++k)
+        for (int j = 1; j < 300; ++j)
+            for (float near : {bounds[k] - j / float(1 << k), bounds[k] + j / float(1 << k)})
+                values.insert(values.end(), {near, -near});
+    for (int i = 1; i < 200000; i += 7)
+        values.insert(values.end(), {i / 16.0f, -i / 4.0f, i * 3.0f, i / 10.0f});
+    for (float v : values) ASSERT_EQ(StoreJson::Write(Amount{v}), R"({"value":)" + shortest(v) + "}") << v;
 }
 
 TEST(StoreJsonFloat, NumbersBeyondTheFloatAreRefused) {
@@ -266,6 +327,76 @@ TEST(StoreJsonRead, WrittenRecordsReadBackWhole) {
     EXPECT_EQ(back.mood, Mood::Happy);
 }
 
+// The reader takes JSON exactly (RFC 8259): what it accepts reads as written, the rest is refused.
+TEST(StoreJsonRead, StrictJsonTextsOnly) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> name;  // nothing: refused
+    } cases[] = {
+        {"\xef\xbb\xbf{\"name\":\"bom\"}", "bom"},
+        {" \t\r\n{ \"name\" : \"spaced\" } \n", "spaced"},
+        {R"({"name":"a\"b\\c\/d\b\f\n\r\t"})", "a\"b\\c/d\b\f\n\r\t"},
+        {R"({"name":"\u00e9\u4eca\ud83d\ude00\u0000!"})",
+         std::string("\xc3\xa9\xe4\xbb\x8a\xf0\x9f\x98\x80\0!", 11)},
+        {R"({"name":"first","name":"last"})", "last"},
+        {R"({"other":[1,{"x":[]},null,true,false,-0.5e-3],"name":"after"})", "after"},
+        {"{\"name\":\"\xe4\xbb\x8a\"}", "\xe4\xbb\x8a"},
+        {R"({"name":"x",})", std::nullopt},
+        {R"({"name":"x"}})", std::nullopt},
+        {R"([1,])", std::nullopt},
+        {R"({"name":'x'})", std::nullopt},
+        {R"({"count":01})", std::nullopt},
+        {R"({"count":1.})", std::nullopt},
+        {R"({"count":-})", std::nullopt},
+        {R"({"count":+1})", std::nullopt},
+        {R"({"name":"\ud83d"})", std::nullopt},
+        {R"({"name":"\ude00"})", std::nullopt},
+        {R"({"name":"\x41"})", std::nullopt},
+        {R"({"name":"\u12g4"})", std::nullopt},
+        {"{\"name\":\"tab\there\"}", std::nullopt},
+        {"{\"name\":\"\xff\"}", std::nullopt},
+        {"{\"name\":\"\xf5\x80\x80\"}", std::nullopt},
+        {"{\"name\":\"\xed\xa0\x80\"}", std::nullopt},
+        {"\xef\xbb{\"name\":\"x\"}", std::nullopt},
+        {"{\"name\":\"x\"} // note", std::nullopt},
+        {"{\"name\":tru}", std::nullopt},
+        {"{\"name\":\"open", std::nullopt},
+        {"   ", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        Named named;
+        std::string error;
+        bool read = StoreJson::Read(c.text, named, &error);
+        EXPECT_EQ(read, c.name.has_value()) << c.text << ": " << error;
+        if (read && c.name) {
+            EXPECT_EQ(named.name, *c.name) << c.text;
+        } else if (!read) {
+            EXPECT_NE(error.find("parse error"), std::string::npos) << c.text << " gave: " << error;
+        }
+    }
+}
+
+// Numbers keep their kind: whole ones within 64 bits are integers, larger ones and fractions are
+// floating-point, each read as its own text says.
+TEST(StoreJsonRead, NumbersReadAsTheirTextSays) {
+    Everything e = ReadOrFail<Everything>(
+        R"({"stamp":-9223372036854775808,"unsignedCount":4294967295,"amount":16777217,"precise":)"
+        R"(18446744073709551616,"count":-0})");
+    EXPECT_EQ(e.stamp, INT64_MIN);
+    EXPECT_EQ(e.unsignedCount, 4294967295u);
+    EXPECT_EQ(e.amount, 16777216.0f);
+    EXPECT_EQ(e.precise, 18446744073709551616.0);
+    EXPECT_EQ(e.count, 0);
+    EXPECT_EQ(ReadOrFail<Amount>(R"({"value":1e-60})").value, 0.0f);
+    EXPECT_EQ(ReadOrFail<Amount>(R"({"value":0.1})").value, 0.1f);
+    Everything wide;
+    std::string error;
+    EXPECT_FALSE(StoreJson::Read(R"({"count":18446744073709551616})", wide, &error));
+    EXPECT_NE(error.find("count: expected a whole number"), std::string::npos) << error;
+    EXPECT_FALSE(StoreJson::Read("{\"precise\":1" + std::string(400, '0') + "}", wide, &error));
+    EXPECT_NE(error.find("overflow"), std::string::npos) << error;
+}
+
 TEST(StoreJsonRead, TextsThatAreNotTheRecordAreRefusedWithWhere) {
     struct Case {
         const char* text;
@@ -320,6 +451,23 @@ TEST_F(StoreDateTimeTest, DateTimesWriteTheirKindAndFraction) {
               "2024-01-15T12:00:00-05:00");
     EXPECT_EQ(StoreDateTime::Format(DateTime::Make(2024, 7, 15, 12, 0, 0, 0, DateTimeKind::Local)),
               "2024-07-15T12:00:00-04:00");
+}
+
+// A whole store's dates take their offsets from LocalOffsets: the same as asking for each one,
+// through the days the clocks change (and the hours that are skipped or repeated).
+TEST_F(StoreDateTimeTest, OffsetsOverAStoreAreThoseOfEachTime) {
+    for (const char* zone : {"EST5EDT,M3.2.0,M11.1.0", "CST-8", "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0"}) {
+        UseZone(zone);
+        LocalOffsets offsets;
+        for (DateTime start :
+             {DateTime::Make(2024, 3, 8), DateTime::Make(2024, 10, 31), DateTime::Make(2024, 4, 5),
+              DateTime::Make(2024, 10, 4), DateTime::Make(1969, 12, 31)}) {
+            start.kind = DateTimeKind::Local;
+            for (DateTime t = start; t.ticks < start.AddDays(4).ticks; t = t.AddMinutes(15))
+                EXPECT_EQ(offsets.Minutes(t), platform::Clock::UtcOffsetMinutes(t))
+                    << zone << " " << StoreDateTime::Format(t);
+        }
+    }
 }
 
 TEST_F(StoreDateTimeTest, DateTimesWithAnOffsetReadAsTheLocalTime) {

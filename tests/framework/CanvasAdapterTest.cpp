@@ -24,16 +24,19 @@ TEST_F(CanvasAdapterTest, FitsByWidthOnTallScreensAndByHeightOnWideOnes) {
         float match;
         Vec2 canvas;
     } cases[] = {
-        {{1080, 1920}, 0, {1080, 1920}},
-        {{1080, 2340}, 0, {1080, 2340}},
-        {{1536, 2048}, 1, {1440, 1920}},
+        {{1080, 1920}, 0, {1080, 1920}},              // 9:16
+        {{1080, 2340}, 0, {1080, 2340}},              // 9:19.5
+        {{1536, 2048}, 1, {1440, 1920}},              // 3:4
+        {{1920, 1080}, 1, {1920 * 16.0f / 9, 1920}},  // 16:9
         {{540, 960}, 0, {1080, 1920}},
+        {{0, 0}, 0, {1080, 1920}},  // no screen yet: the reference size stays
     };
     for (auto& c : cases) {
         runtime->SetScreenSize(c.screen);
         CanvasAdapter* adapter = Make();
         EXPECT_EQ(adapter->scaler->matchWidthOrHeight(), c.match) << c.screen.x;
-        EXPECT_EQ((Vec2{adapter->GetWidth(), adapter->GetHeight()}), c.canvas) << c.screen.x;
+        EXPECT_FLOAT_EQ(adapter->GetWidth(), c.canvas.x) << c.screen.x;
+        EXPECT_FLOAT_EQ(adapter->GetHeight(), c.canvas.y) << c.screen.x;
         EXPECT_EQ(CanvasAdapter::Instance.get(), adapter);
     }
 }

@@ -22,6 +22,7 @@ class ScrollViewCenterTest : public app::test::AppFixture {
 protected:
     template <class Layout>
     ScrollViewCenter* Build(ScrollDir dir, int cells, Vec2 cellSize, float spacing) {
+        this->cells.clear();
         Node* canvas = Node::New("Canvas");
         canvas->AddComponent<Canvas>();
         Node* view = Node::New("View", canvas);
@@ -103,23 +104,31 @@ TEST_F(ScrollViewCenterTest, RestingPlacesComeFromTheCellsAndTheLayout) {
 
 TEST_F(ScrollViewCenterTest, ADragRestsOnTheNearestCellAndAQuickFlickOnTheNextOne) {
     struct Case {
+        float width;  // of each of three cells, 20 apart
         int from;
         float dx;
         double seconds;
         int rests;
     } cases[] = {
-        {0, -300, 0.5, 1},  // slow, nearer the second cell
-        {0, -150, 0.5, 0},  // slow, still nearer the first
-        {0, -150, 0.2, 1},  // quick: the next cell although the first is nearer
-        {1, 150, 0.2, 0},   // quick the other way
-        {1, -150, 0.4, 1},  // too slow to be a flick
-        {0, -90, 0.1, 0},   // too short to be a flick
-        {2, -150, 0.2, 2},  // past the last cell
+        // 400 wide: resting places 340, -80, -500.
+        {400, 0, -300, 0.5, 1},  // slow, nearer the second cell
+        {400, 0, -150, 0.5, 0},  // slow, still nearer the first
+        {400, 0, -150, 0.2, 1},  // quick: the next cell although the first is nearer
+        {400, 1, 150, 0.2, 0},   // quick the other way
+        {400, 1, -150, 0.4, 1},  // too slow to be a flick
+        {400, 0, -90, 0.1, 0},   // too short to be a flick
+        {400, 2, -150, 0.2, 2},  // past the last cell
+        // 200 wide: resting places 440, 220, 0. The flick counts on from the cell nearest while
+        // dragging, which the drag has already passed on to.
+        {200, 0, -150, 0.2, 2},
+        {200, 0, -150, 0.4, 1},
+        {200, 2, 150, 0.2, 0},
+        {200, 1, -60, 0.2, 1},
     };
-    // Cells 400 wide, 20 apart: resting places 340, -80, -500.
-    auto* carousel = Build<HorizontalLayoutGroup>(ScrollDir::Horizontal, 3, {400, 200}, 20);
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.from << " by " << c.dx << " in " << c.seconds);
+        SCOPED_TRACE(testing::Message()
+                     << c.width << " wide, " << c.from << " by " << c.dx << " in " << c.seconds);
+        auto* carousel = Build<HorizontalLayoutGroup>(ScrollDir::Horizontal, 3, {c.width, 200}, 20);
         SettleAt(carousel, c.from);
         told.clear();
         Drag(carousel, c.dx, c.seconds);
@@ -130,6 +139,23 @@ TEST_F(ScrollViewCenterTest, ADragRestsOnTheNearestCellAndAQuickFlickOnTheNextOn
             EXPECT_FLOAT_EQ(cells[i]->rectTransform().localScale().x,
                             static_cast<int>(i) == c.rests ? 1.0f : 0.9f);
     }
+}
+
+TEST_F(ScrollViewCenterTest, HiddenCellsHaveNoPlaceButTheScalesStillCountEveryChild) {
+    auto* carousel = Build<HorizontalLayoutGroup>(ScrollDir::Horizontal, 4, {200, 200}, 20);
+    cells[1]->SetActive(false);
+    carousel->Init();
+    ASSERT_EQ(carousel->childrenPos(), (std::vector<float>{440, 220, 0}));
+    SettleAt(carousel, 0);
+    told.clear();
+    Drag(carousel, -300, 0.5);
+    EXPECT_EQ(carousel->curCenterChildIndex(), 1);
+    EXPECT_FLOAT_EQ(X(), 220);
+    EXPECT_EQ(told, (std::vector<int>{1}));
+    // Place 1 shows cell 2, but the centre scale goes to child 1, the hidden one.
+    EXPECT_FLOAT_EQ(cells[1]->rectTransform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(cells[2]->rectTransform().localScale().x, 0.9f);
+    EXPECT_EQ(carousel->CurCenterChildItem(), cells[1]);
 }
 
 TEST_F(ScrollViewCenterTest, IndexesOutsideTheCellsAreIgnoredAndThePageButtonsFollow) {

@@ -6,9 +6,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/services/AtomicFile.h"
 
 namespace scenario {
 namespace {
+
+const nlohmann::json* FindDumped(const nlohmann::json& node, const std::string& path) {
+    if (node.value("path", "") == path) return &node;
+    if (node.contains("children"))
+        for (const auto& child : node["children"])
+            if (const auto* found = FindDumped(child, path)) return found;
+    return nullptr;
+}
 
 std::string Quote(const std::string& arg) {
     std::string out = "'";
@@ -17,6 +28,18 @@ std::string Quote(const std::string& arg) {
 }
 
 }  // namespace
+
+std::vector<float> DumpedRect(const std::filesystem::path& dump, const std::string& path) {
+    auto text = platform::AtomicFile::Read(dump.string());
+    if (!text) return {};
+    auto tree = nlohmann::json::parse(*text, nullptr, false);
+    if (tree.is_discarded()) return {};
+    for (const auto& scene : tree["scenes"])
+        for (const auto& root : scene["roots"])
+            if (const auto* found = FindDumped(root, path))
+                return found->at("rect").get<std::vector<float>>();
+    return {};
+}
 
 AppRun RunApp(const std::vector<std::string>& args, const std::string& prefix) {
     std::string command = prefix.empty() ? "" : prefix + " ";

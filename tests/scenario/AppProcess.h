@@ -14,6 +14,10 @@ struct AppRun {
 
 AppRun RunApp(const std::vector<std::string>& args, const std::string& prefix = {});
 
+// The rectangle (x, y, width, height in canvas units) of the node at `path` in a `dump` file;
+// empty when the file or the node is missing.
+std::vector<float> DumpedRect(const std::filesystem::path& dump, const std::string& path);
+
 // A fresh folder under /tmp, removed with the object.
 class TempFolder {
 public:

@@ -44,6 +44,48 @@ TEST(ScenarioHeadless, StartUpShootsTheMainSceneBeforeAndAfterTheQuitQuestion) {
     EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "data" / "prefs.json"));
 }
 
+TEST(ScenarioHeadless, TheScreenSizeAndPhoneModelComeFromTheCommandLine) {
+    struct Case {
+        const char* size;
+        const char* model;
+        int width, height;
+        std::vector<float> canvas, main;  // in canvas units
+    } cases[] = {
+        {"1440x1080", "", 1440, 1080, {0, 0, 2560, 1920}, {0, 0, 2560, 1920}},  // fitted by height
+        {"1080x2340", "", 1080, 2340, {0, 0, 1080, 2340}, {0, 0, 1080, 2340}},  // by width
+        {"1080x2340", "iPhone11,8", 1080, 2340, {0, 0, 1080, 2340}, {0, 50, 1080, 2240}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " " + c.model);
+        TempFolder dir;
+        std::string script = dir.Write("size.script",
+                                       "waitfor Canvas/Always/FunctionButtonPanel 15\n"
+                                       "frames 31\n"
+                                       "dump tree.json\n"
+                                       "shot screen\n"
+                                       "quit\n");
+        auto shots = dir.path() / "shots";
+        std::vector<std::string> args{"--headless",
+                                      "--size",
+                                      c.size,
+                                      "--script",
+                                      script,
+                                      "--data-dir",
+                                      (dir.path() / "data").string(),
+                                      "--shots",
+                                      shots.string()};
+        if (*c.model) args.insert(args.end(), {"--device-model", c.model});
+        AppRun run = RunApp(args);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        auto shot = platform::ImageCodec::LoadFile((shots / "screen.png").string());
+        ASSERT_TRUE(shot);
+        EXPECT_EQ(shot->width(), c.width);
+        EXPECT_EQ(shot->height(), c.height);
+        EXPECT_EQ(DumpedRect(shots / "tree.json", "Canvas"), c.canvas);
+        EXPECT_EQ(DumpedRect(shots / "tree.json", "Canvas/Main"), c.main);
+    }
+}
+
 TEST(ScenarioHeadless, FailingLineExitsOneNamingTheLine) {
     TempFolder dir;
     std::string script = dir.Write("broken.script",

@@ -42,5 +42,26 @@ TEST(ScenarioWindow, RunsAndShootsAWindowUnderXvfb) {
     EXPECT_EQ(shot->height(), 960);
 }
 
+// A wide window: the canvas fits by height, as it does on a 4:3 tablet.
+TEST(ScenarioWindow, AWindowOfAGivenSizeFitsTheCanvasToIt) {
+    TempFolder dir;
+    std::string script = dir.Write("wide.script",
+                                   "waitfor Canvas/Always/FunctionButtonPanel 30\n"
+                                   "wait 1\n"
+                                   "dump tree.json\n"
+                                   "shot wide\n"
+                                   "quit\n");
+    AppRun run = RunApp({"--size", "720x540", "--script", script, "--data-dir",
+                         (dir.path() / "data").string(), "--shots", (dir.path() / "shots").string()},
+                        XvfbRun());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    auto shot = platform::ImageCodec::LoadFile((dir.path() / "shots" / "wide.png").string());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 720);
+    EXPECT_EQ(shot->height(), 540);
+    EXPECT_EQ(DumpedRect(dir.path() / "shots" / "tree.json", "Canvas"),
+              (std::vector<float>{0, 0, 2560, 1920}));
+}
+
 }  // namespace
 }  // namespace scenario

@@ -22,9 +22,12 @@ constexpr double kLongestFrame = 0.25;
 // Every program that links this library (whole, as the build does) opens its windows with SDL.
 const bool kRegistered = [] {
     WindowHostFactory::Register(
-        [](Runtime& runtime, const std::string& title) -> std::unique_ptr<ScriptHost> {
+        [](Runtime& runtime, const std::string& title, int width, int height) -> std::unique_ptr<ScriptHost> {
             auto window = std::make_unique<WindowHost>(runtime);
-            if (!window->Open(title)) return nullptr;
+            bool sized = width > 0 && height > 0;
+            if (!window->Open(title, sized ? width : WindowHost::kDefaultWidth,
+                              sized ? height : WindowHost::kDefaultHeight))
+                return nullptr;
             return window;
         });
     return true;
@@ -62,14 +65,17 @@ bool WindowHost::Open(const std::string& title, int width, int height) {
         return false;
     }
     m_sdl->initialised = true;
+    // Frames are drawn on the CPU: presenting them by a plain copy keeps a GL driver (tens of MB)
+    // out of the process. The loop paces itself, so nothing waits for a vertical sync.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     m_sdl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                      height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!m_sdl->window) {
         Log::Error(std::string("window host: no window: ") + SDL_GetError());
         return false;
     }
-    m_sdl->renderer = SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!m_sdl->renderer) m_sdl->renderer = SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_SOFTWARE);
+    m_sdl->renderer = SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!m_sdl->renderer) m_sdl->renderer = SDL_CreateRenderer(m_sdl->window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!m_sdl->renderer) {
         Log::Error(std::string("window host: no renderer: ") + SDL_GetError());
         return false;

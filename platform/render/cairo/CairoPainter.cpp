@@ -70,6 +70,7 @@ CairoPainter::CairoPainter(int width, int height, Finish finish)
     : m_width(width), m_height(height), m_finish(std::move(finish)), m_serial(++s_painters) {
     m_clipBounds.push_back({0, 0, width, height});
     SetTransform({});
+    PictureCache::Shared().StartPaint(int64_t{width} * height);
 }
 
 CairoPainter::~CairoPainter() {
@@ -349,6 +350,13 @@ void CairoPainter::PushClipAlpha(const Texture2D& texture, Rect src, Rect dst, b
         inverted ? m_clipBounds.back() : m_clipBounds.back().Intersect(PixelBox::Around(p.quad.data(), 4));
     m_clipBounds.push_back(b);
     m_list.Add(MaskCommand{std::move(p.surface), p.toSource, p.quad, inverted}, {});
+}
+
+void CairoPainter::PushClipOutside(Rect local) {
+    DeviceQuad q = Covered(local);
+    // What lies outside a rectangle can be anywhere the clip already allows.
+    m_clipBounds.push_back(m_clipBounds.back());
+    m_list.Add(ClipCommand{{q.begin(), q.end()}, true}, {});
 }
 
 void CairoPainter::PopClip() {

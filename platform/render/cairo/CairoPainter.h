@@ -34,6 +34,7 @@ public:
     void PushClipRect(Rect local) override;
     void PushClipPolygon(std::span<const Vec2> local) override;
     void PushClipAlpha(const Texture2D& texture, Rect src, Rect dst, bool inverted) override;
+    void PushClipOutside(Rect local) override;
     void PopClip() override;
     void PushOpacity(float alpha) override;
     void PopOpacity() override;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/render/cairo/BandPool.h"
+#include "platform/core/WorkerPool.h"
 #include "platform/render/cairo/CairoPainter.h"
 #include "platform/render/cairo/PixelConvert.h"
 
@@ -64,7 +64,7 @@ void CairoSurface::Settle() {
 
 void CairoSurface::Execute(const DisplayList& list) {
     if (!m_surface || list.empty()) return;
-    BandPool& pool = BandPool::Shared();
+    WorkerPool& pool = WorkerPool::Shared();
     int parallelism = m_threads > 0 ? m_threads : pool.threadCount() + 1;
     pool.Run(static_cast<int>(list.jobCount()), parallelism,
              [&](int i) { list.RunJob(static_cast<size_t>(i)); });

@@ -14,7 +14,7 @@ namespace platform {
 class DisplayList;
 
 // Premultiplied ARGB32 pixels, rows from the top. A painter's drawing is replayed when the painter
-// is destroyed, in horizontal bands over the shared BandPool; a clear waits for the next painting
+// is destroyed, in horizontal bands over the shared WorkerPool; a clear waits for the next painting
 // or read, so that the bands do it too.
 class CairoSurface final : public SurfaceBackend {
 public:

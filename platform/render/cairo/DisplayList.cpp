@@ -336,55 +336,70 @@ void DisplayList::Replay(cairo_t* cr, PixelBox band) const {
     for (size_t i = 0; i < m_commands.size(); ++i) {
         const PixelBox& bounds = m_bounds[i];
         bool visible = bounds.Intersects(band);
-        std::visit(Overloaded{
-                       [&](const ImageCommand& c) {
-                           if (!visible) return;
-                           PixelBox rows = bounds.Intersect(band);
-                           bool done =
-                               !Upright(c) && DrawDirect(cr, simple.back(), [&](const PixelTarget& t) {
-                                   QuadCompositor::Draw(t, rows.y0, rows.y1, simple.back().box,
-                                                        c.source.get(), c.toSource, c.quad, c.alpha);
-                               });
-                           if (!done) ReplayImage(cr, c);
-                       },
-                       [&](const BlitCommand& c) {
-                           if (!visible) return;
-                           PixelBox rows = bounds.Intersect(band);
-                           bool done = DrawDirect(cr, simple.back(), [&](const PixelTarget& t) {
-                               QuadCompositor::Blit(t, rows.y0, rows.y1, simple.back().box, c.source.get(),
-                                                    c.x, c.y, c.alpha8);
-                           });
-                           if (!done) ReplayBlit(cr, c);
-                       },
-                       [&](const FillCommand& c) {
-                           if (visible) ReplayFill(cr, c);
-                       },
-                       [&](const TrianglesCommand& c) {
-                           if (visible) ReplayTriangles(cr, c, bounds.Intersect(band));
-                       },
-                       [&](const ClipCommand& c) {
-                           cairo_save(cr);
-                           AddPolygon(cr, c.polygon.data(), c.polygon.size());
-                           cairo_clip(cr);
-                           clips.push_back(nullptr);
-                           simple.push_back(Narrow(simple.back(), c.polygon.data(), c.polygon.size()));
-                       },
-                       [&](const MaskCommand& c) {
-                           cairo_save(cr);
-                           if (!c.inverted) {
-                               AddPolygon(cr, c.quad.data(), c.quad.size());
-                               cairo_clip(cr);
-                           }
-                           cairo_push_group(cr);
-                           clips.push_back(&c);
-                           simple.push_back(c.inverted ? simple.back()
-                                                       : Narrow(simple.back(), c.quad.data(), c.quad.size()));
-                       },
-                       [&](const PopClipCommand&) {
-                           if (!clips.empty()) pop();
-                       },
-                   },
-                   m_commands[i]);
+        std::visit(
+            Overloaded{
+                [&](const ImageCommand& c) {
+                    if (!visible) return;
+                    PixelBox rows = bounds.Intersect(band);
+                    bool done = !Upright(c) && DrawDirect(cr, simple.back(), [&](const PixelTarget& t) {
+                        QuadCompositor::Draw(t, rows.y0, rows.y1, simple.back().box, c.source.get(),
+                                             c.toSource, c.quad, c.alpha);
+                    });
+                    if (!done) ReplayImage(cr, c);
+                },
+                [&](const BlitCommand& c) {
+                    if (!visible) return;
+                    PixelBox rows = bounds.Intersect(band);
+                    bool done = DrawDirect(cr, simple.back(), [&](const PixelTarget& t) {
+                        QuadCompositor::Blit(t, rows.y0, rows.y1, simple.back().box, c.source.get(), c.x, c.y,
+                                             c.alpha8);
+                    });
+                    if (!done) ReplayBlit(cr, c);
+                },
+                [&](const FillCommand& c) {
+                    if (visible) ReplayFill(cr, c);
+                },
+                [&](const TrianglesCommand& c) {
+                    if (visible) ReplayTriangles(cr, c, bounds.Intersect(band));
+                },
+                [&](const ClipCommand& c) {
+                    cairo_save(cr);
+                    if (c.outside) {
+                        // A frame around the band and the polygon, filled even-odd: the
+                        // polygon is a hole in it.
+                        PixelBox frame = band;
+                        if (!c.polygon.empty()) {
+                            PixelBox p = PixelBox::Around(c.polygon.data(), c.polygon.size());
+                            frame = {std::min(frame.x0, p.x0), std::min(frame.y0, p.y0),
+                                     std::max(frame.x1, p.x1), std::max(frame.y1, p.y1)};
+                        }
+                        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+                        cairo_rectangle(cr, frame.x0 - 1, frame.y0 - 1, frame.x1 - frame.x0 + 2,
+                                        frame.y1 - frame.y0 + 2);
+                    }
+                    AddPolygon(cr, c.polygon.data(), c.polygon.size());
+                    cairo_clip(cr);
+                    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+                    clips.push_back(nullptr);
+                    simple.push_back(c.outside ? SimpleClip{false, simple.back().box}
+                                               : Narrow(simple.back(), c.polygon.data(), c.polygon.size()));
+                },
+                [&](const MaskCommand& c) {
+                    cairo_save(cr);
+                    if (!c.inverted) {
+                        AddPolygon(cr, c.quad.data(), c.quad.size());
+                        cairo_clip(cr);
+                    }
+                    cairo_push_group(cr);
+                    clips.push_back(&c);
+                    simple.push_back(c.inverted ? simple.back()
+                                                : Narrow(simple.back(), c.quad.data(), c.quad.size()));
+                },
+                [&](const PopClipCommand&) {
+                    if (!clips.empty()) pop();
+                },
+            },
+            m_commands[i]);
     }
     while (!clips.empty()) pop();
 }

@@ -81,6 +81,7 @@ struct TrianglesCommand {
 
 struct ClipCommand {
     std::vector<DevicePoint> polygon;
+    bool outside{false};  // keeps what lies outside the polygon instead
 };
 
 // Draws up to the matching pop into a layer, then keeps it where the mask's alpha is (or is not).

@@ -6,10 +6,16 @@
 namespace platform {
 namespace {
 
-// About 100 MB of pictures, and no single one larger than most of a phone screen.
-constexpr int64_t kBudget = 24 * 1024 * 1024;
+// No single picture larger than most of a phone screen; a budget of some phone screens at least.
 constexpr int64_t kMaxPicture = 1536 * 1536;
+constexpr int64_t kBudgetScreens = 12;
+constexpr int64_t kLeastBudget = kBudgetScreens * 1080 * 1920;
+// Paints a picture outlives its last use: a frame or two, and a capture among them. Pictures of a
+// moving screen come and go within frames; kept any longer they would fill the budget.
+constexpr uint64_t kKeepPaints = 4;
 constexpr size_t kMaxEntries = 512;
+// Misses between two sweeps for pictures of what no longer exists.
+constexpr int kSweepEvery = 64;
 
 }  // namespace
 
@@ -30,39 +36,64 @@ int64_t PictureCache::Area(const Entry& e) {
 
 void PictureCache::Clear() {
     m_entries.clear();
+    m_byHash.clear();
     m_area = 0;
+}
+
+void PictureCache::StartPaint(int64_t area) {
+    m_budget = std::max(m_budget, kBudgetScreens * area);
+    ++m_paints;
+    while (!m_entries.empty() && m_entries.back().lastPaint + kKeepPaints < m_paints)
+        Erase(std::prev(m_entries.end()));
+}
+
+void PictureCache::Erase(Entries::iterator it) {
+    auto [first, last] = m_byHash.equal_range(it->look.hash);
+    for (auto i = first; i != last; ++i)
+        if (i->second == it) {
+            m_byHash.erase(i);
+            break;
+        }
+    m_area -= Area(*it);
+    m_entries.erase(it);
 }
 
 void PictureCache::DropBeyond(int64_t area, size_t entries) {
     // Pictures of what no longer exists go first.
-    std::erase_if(m_entries, [&](const Entry& e) {
-        bool dead = e.owned && e.look.owner.expired();
-        if (dead) m_area -= Area(e);
-        return dead;
-    });
-    while (!m_entries.empty() && (m_area > area || m_entries.size() > entries)) {
-        auto oldest = std::min_element(m_entries.begin(), m_entries.end(),
-                                       [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
-        m_area -= Area(*oldest);
-        m_entries.erase(oldest);
+    if (++m_missesSinceSweep >= kSweepEvery || m_area > area || m_entries.size() > entries) {
+        m_missesSinceSweep = 0;
+        for (auto it = m_entries.begin(); it != m_entries.end();) {
+            auto next = std::next(it);
+            if (it->Dead()) Erase(it);
+            it = next;
+        }
     }
+    while (!m_entries.empty() && (m_area > area || m_entries.size() > entries))
+        Erase(std::prev(m_entries.end()));
 }
 
 std::optional<PictureCache::Picture> PictureCache::Find(Look look, int64_t wholeX, int64_t wholeY,
                                                         PixelBox bounds, uint64_t painter) {
+    int64_t budget = std::max(m_budget, kLeastBudget);
     int64_t area = int64_t{bounds.x1 - bounds.x0} * (bounds.y1 - bounds.y0);
-    if (bounds.empty() || area > kMaxPicture) return std::nullopt;
-    ++m_uses;
+    if (bounds.empty() || area > std::min(kMaxPicture, budget)) return std::nullopt;
     bool owned = !look.owner.expired();
-    auto it = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& e) {
-        return e.look.hash == look.hash && e.look.uses == look.uses && !(e.owned && e.look.owner.expired());
-    });
+    Entries::iterator it = m_entries.end();
+    auto [first, last] = m_byHash.equal_range(look.hash);
+    for (auto i = first; i != last; ++i)
+        if (i->second->look.uses == look.uses && !i->second->Dead()) {
+            it = i->second;
+            break;
+        }
     if (it == m_entries.end()) {
-        DropBeyond(kBudget, kMaxEntries - 1);
-        m_entries.push_back({std::move(look), owned, {}, wholeX, wholeY, painter, m_uses});
+        DropBeyond(budget, kMaxEntries - 1);
+        uint64_t hash = look.hash;
+        m_entries.push_front({std::move(look), owned, {}, wholeX, wholeY, painter, m_paints});
+        m_byHash.emplace(hash, m_entries.begin());
         return std::nullopt;
     }
-    it->lastUse = m_uses;
+    m_entries.splice(m_entries.begin(), m_entries, it);
+    it->lastPaint = m_paints;
     if (!it->picture.surface) {
         CairoSurfacePtr surface = AdoptSurface(
             cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bounds.x1 - bounds.x0, bounds.y1 - bounds.y0));
@@ -75,7 +106,7 @@ std::optional<PictureCache::Picture> PictureCache::Find(Look look, int64_t whole
         m_area += area;
         Picture fresh = it->picture;
         fresh.fresh = true;
-        DropBeyond(kBudget, kMaxEntries);
+        DropBeyond(budget, kMaxEntries);
         return fresh;
     }
     // A picture another painter has yet to fill cannot be shown.

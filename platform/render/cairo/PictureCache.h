@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/render/cairo/CairoSurfacePtr.h"
@@ -15,9 +17,11 @@ namespace platform {
 
 // Most of a screen looks the same frame after frame. A draw asked for a second time running (the
 // same look, at the same fraction of a pixel) gets a picture of its own, drawn once before the
-// frame replays; later frames blit it, wherever whole pixels move it. Pictures are dropped, oldest
-// first, beyond a budget of pixels, and at once when what they were drawn from goes away.
-// Used on the drawing thread only.
+// frame replays; later frames blit it, wherever whole pixels move it. Pictures are dropped when
+// a few paints went by without them (so what earlier frames showed does not stay), least
+// recently used first beyond a budget of some screens of the largest surface drawn (a page of
+// strokes overlaps many times over), and soon after what they were drawn from goes away. Used on
+// the drawing thread only.
 class PictureCache {
 public:
     struct Picture {
@@ -41,6 +45,10 @@ public:
     // nothing the first time, or when it is too large to keep.
     std::optional<Picture> Find(Look look, int64_t wholeX, int64_t wholeY, PixelBox bounds, uint64_t painter);
     void Clear();
+    // A paint of a surface of this many pixels begins: the budget grows to fit it, and pictures
+    // that the last paints did not use are dropped.
+    void StartPaint(int64_t area);
+    int64_t area() const { return m_area; }
 
     // Positions in 1/256 of a pixel: finer than anyone sees, coarse enough that a draw moved by
     // whole pixels, whose numbers differ in the last bits, still looks the same.
@@ -56,15 +64,21 @@ private:
         int64_t wholeX{0};
         int64_t wholeY{0};
         uint64_t painter{0};
-        uint64_t lastUse{0};
+        uint64_t lastPaint{0};
+        bool Dead() const { return owned && look.owner.expired(); }
     };
+    using Entries = std::list<Entry>;  // most recently used first
 
     void DropBeyond(int64_t area, size_t entries);
+    void Erase(Entries::iterator it);
     static int64_t Area(const Entry& e);
 
-    std::vector<Entry> m_entries;
+    Entries m_entries;
+    std::unordered_multimap<uint64_t, Entries::iterator> m_byHash;
     int64_t m_area{0};
-    uint64_t m_uses{0};
+    int64_t m_budget{0};
+    int m_missesSinceSweep{0};
+    uint64_t m_paints{0};
 };
 
 }  // namespace platform

@@ -29,8 +29,6 @@ TextureSource& TextureSource::For(const Texture2D& texture) {
     if (!source || texture.backendVersion != texture.version()) {
         source = std::make_shared<TextureSource>();
         source->m_version = texture.version();
-        source->m_plain =
-            source->Make(texture, nullptr, Color32{}, {0, 0, texture.width(), texture.height()});
         texture.backendCache = source;
         texture.backendVersion = texture.version();
     }
@@ -42,7 +40,12 @@ const TextureSource::Variant& TextureSource::Get(const Texture2D& texture, const
     crop = ClampCrop(texture, crop);
     bool whole = crop == RectInt{0, 0, texture.width(), texture.height()};
     bool filtered = material && (material->colorMatrix || material->lookup);
-    if (whole && !filtered && tint == Color32{}) return m_plain;
+    if (whole && !filtered && tint == Color32{}) {
+        // Made when first drawn whole: an atlas drawn a sprite at a time never needs it.
+        if (!m_plainMade) m_plain = Make(texture, nullptr, Color32{}, crop);
+        m_plainMade = true;
+        return m_plain;
+    }
 
     Key key;
     if (filtered) {

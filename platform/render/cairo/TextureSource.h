@@ -16,8 +16,8 @@
 namespace platform {
 
 // What a draw samples from one version of a texture: the plain copy, and variants filtered by a
-// material, multiplied by a tint and cut to a sprite's texels. Lives in the texture's backendCache
-// and is rebuilt after Apply(); variants are made once and kept while they are drawn.
+// material, multiplied by a tint and cut to a sprite's texels, each made when first drawn. Lives in
+// the texture's backendCache and is rebuilt after Apply(); variants are kept while they are drawn.
 class TextureSource {
 public:
     struct Variant {
@@ -53,6 +53,7 @@ private:
 
     uint64_t m_version{0};
     Variant m_plain;
+    bool m_plainMade{false};
     std::unordered_map<Key, Entry, KeyHash> m_variants;
     uint64_t m_uses{0};
 };

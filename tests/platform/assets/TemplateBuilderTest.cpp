@@ -48,6 +48,7 @@ public:
     std::vector<float> weights;
     std::vector<int> ids;
     SpritePtr icon;
+    std::vector<SpritePtr> icons;
     TexturePtr picture;
     MaterialPtr filter;
 
@@ -74,6 +75,7 @@ public:
         v.Field("weights", weights);
         v.Field("ids", ids);
         v.Field("icon", icon);
+        v.Field("icons", icons);
         v.Field("picture", picture);
         v.Field("filter", filter);
     }
@@ -176,7 +178,7 @@ TEST_F(TemplateBuilderTest, ReadsEveryValueShape) {
         "count": 2.0, "ratio": 0.25, "precise": 0.1, "flag": true, "caption": "Buy",
         "offset": [1, -2], "euler": [0, 90], "tint": "#FF800040",
         "names": ["a", "b"], "weights": [0.5, 2], "ids": [3, 4],
-        "icon": "icons/red", "picture": "paper", "filter": "Sepia" })");
+        "icon": "icons/red", "icons": ["icons/red", "icons/red"], "picture": "paper", "filter": "Sepia" })");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->count, 2);
     EXPECT_FLOAT_EQ(p->ratio, 0.25f);
@@ -190,6 +192,7 @@ TEST_F(TemplateBuilderTest, ReadsEveryValueShape) {
     EXPECT_EQ(p->weights, (std::vector<float>{0.5f, 2.0f}));
     EXPECT_EQ(p->ids, (std::vector<int>{3, 4}));
     EXPECT_EQ(p->icon, red);
+    EXPECT_EQ(p->icons, (std::vector<SpritePtr>{red, red}));
     EXPECT_EQ(p->picture, paper);
     EXPECT_EQ(p->filter, sepia);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
@@ -224,6 +227,10 @@ TEST_F(TemplateBuilderTest, LogsBadSettingsAndLeavesTheFieldAlone) {
          [](auto& p) { return p.items.size() == 2 && p.items[0] && !p.items[1]; }},
         {R"({ "icon": "icons/none" })", "TplPanel.icon names an unknown sprite 'icons/none'",
          [](auto& p) { return !p.icon; }},
+        {R"({ "icons": ["icons/red", "icons/none"] })", "TplPanel.icons names an unknown sprite 'icons/none'",
+         [](auto& p) { return p.icons.empty(); }},
+        {R"({ "icons": "icons/red" })", "TplPanel.icons should be a list of sprites",
+         [](auto& p) { return p.icons.empty(); }},
         {R"({ "colour": "#FFFFFF" })", "TplPanel.colour is not a setting", [](auto&) { return true; }},
     };
     for (const Case& c : cases) {

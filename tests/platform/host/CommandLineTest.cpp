@@ -24,10 +24,11 @@ TEST(HostCommandLine, DefaultsWithoutArguments) {
 
 TEST(HostCommandLine, ReadsEveryOptionInBothForms) {
     std::string error;
-    auto options = ParseArgs({"--headless", "--script", "demo/tour.script", "--data-dir=out/data", "--shots",
-                              "out/shots", "--lang", "zh-TW", "--gallery=photos", "--seed=42", "--clock",
-                              "2024-02-29 23:59:30", "--step", "0.02"},
-                             error);
+    auto options = ParseArgs(
+        {"--headless", "--script", "demo/tour.script", "--data-dir=out/data", "--shots", "out/shots",
+         "--lang", "zh-TW", "--gallery=photos", "--seed=42", "--clock", "2024-02-29 23:59:30", "--step",
+         "0.02", "--size", "1440x1080", "--device-model=iPhone11,8"},
+        error);
     ASSERT_TRUE(options) << error;
     EXPECT_TRUE(options->headless);
     EXPECT_EQ(options->scriptPath, "demo/tour.script");
@@ -39,6 +40,9 @@ TEST(HostCommandLine, ReadsEveryOptionInBothForms) {
     ASSERT_TRUE(options->clock);
     EXPECT_EQ(*options->clock, DateTime::Make(2024, 2, 29, 23, 59, 30));
     EXPECT_DOUBLE_EQ(options->step, 0.02);
+    EXPECT_EQ(options->width, 1440);
+    EXPECT_EQ(options->height, 1080);
+    EXPECT_EQ(options->deviceModel, "iPhone11,8");
 }
 
 TEST(HostCommandLine, ArgumentsAddToTheApplicationsOwnOptions) {
@@ -74,6 +78,10 @@ TEST(HostCommandLine, RejectsBadArgumentsNamingThem) {
         {{"--step", "0"}, "--step"},
         {{"--step", "fast"}, "fast"},
         {{"--data-dir="}, "--data-dir"},
+        {{"--size", "1080"}, "1080"},
+        {{"--size", "0x1920"}, "0x1920"},
+        {{"--size", "1080x-5"}, "1080x-5"},
+        {{"--size", "99999x1"}, "99999x1"},
     };
     for (const Case& c : cases) {
         std::string error;

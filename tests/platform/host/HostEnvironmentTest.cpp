@@ -34,7 +34,9 @@ TEST_F(HostEnvironmentTest, CommandLineFixesSeedClockFolderAndLanguage) {
     options.language = "zh-TW";
     options.shotsDir = "shots";
     options.identifier = "org.example.viewer";
+    options.deviceModel = "iPhone10,3";
 
+    EXPECT_EQ(Application::deviceModel(), "") << "a desktop names no phone model";
     HostEnvironment::Install(options, m_runtime);
     std::vector<int> first;
     for (int i = 0; i < 8; ++i) first.push_back(Random::Range(0, 1000));
@@ -47,6 +49,7 @@ TEST_F(HostEnvironmentTest, CommandLineFixesSeedClockFolderAndLanguage) {
     EXPECT_EQ(Application::systemLanguage(), SystemLanguage::ChineseTraditional);
     EXPECT_EQ(Application::persistentDataPath(), m_dataDir);
     EXPECT_EQ(Application::identifier(), "org.example.viewer");
+    EXPECT_EQ(Application::deviceModel(), "iPhone10,3");
 
     ScriptSettings settings = HostEnvironment::Settings(options);
     EXPECT_EQ(settings.dataDir, m_dataDir);

@@ -194,6 +194,23 @@ TEST_F(CairoPainterTest, ClipsNestAndPopBackToTheWholeSurface) {
     EXPECT_EQ(out->GetPixel32(0, 7), kBlue);   // after popping, nothing clips
 }
 
+TEST_F(CairoPainterTest, AClipOutsideARectangleCutsAHoleInsideTheOuterClip) {
+    auto out = Paint(8, 8, [&](Painter& p) {
+        p.PushClipRect({0, 0, 8, 6});
+        p.PushClipOutside({2, 2, 3, 3});
+        p.FillRect({0, 0, 8, 8}, Color::White());
+        p.PopClip();
+        p.FillRect({3, 3, 1, 1}, {0, 0, 1, 1});  // the hole's clip is gone, the outer one stays
+        p.PopClip();
+    });
+    EXPECT_EQ(out->GetPixel32(0, 0), kWhite);  // around the hole
+    EXPECT_EQ(out->GetPixel32(6, 4), kWhite);
+    EXPECT_EQ(out->GetPixel32(2, 2), kClear);  // the hole's corners and middle
+    EXPECT_EQ(out->GetPixel32(4, 4), kClear);
+    EXPECT_EQ(out->GetPixel32(3, 3), kBlue);
+    EXPECT_EQ(out->GetPixel32(1, 7), kClear);  // beyond the outer clip (y up: the top rows)
+}
+
 TEST_F(CairoPainterTest, AlphaMasksKeepWhereTheMaskIsOrIsNot) {
     // A 4 × 4 mask: alpha 255 on the left two columns, 0 on the right two, drawn 1:1 at the left.
     auto mask = Texture2D::Create(4, 4);

@@ -39,6 +39,38 @@ TEST(ImageCodecTest, JpegDecodesWithTheBottomRowFirst) {
     EXPECT_TRUE(Near(t->GetPixel32(8, 14), kWhite, 8));
 }
 
+// An opaque picture (a thumbnail, a screenshot) is written as 24-bit colour, others with alpha.
+TEST(ImageCodecTest, OpaquePicturesAreWrittenWithoutAlpha) {
+    auto t = Texture2D::Create(4, 2);
+    t->Fill({10, 200, 30, 255});
+    auto opaque = ImageCodec::EncodePng(*t);
+    ASSERT_GT(opaque.size(), 25u);
+    EXPECT_EQ(opaque[25], 2);  // IHDR colour type: RGB
+    EXPECT_TRUE(SamePixels(*ImageCodec::Decode(opaque), *t));
+    t->SetPixel32(3, 1, {1, 2, 3, 254});
+    auto translucent = ImageCodec::EncodePng(*t);
+    EXPECT_EQ(translucent[25], 6);  // RGBA
+    EXPECT_TRUE(SamePixels(*ImageCodec::Decode(translucent), *t));
+}
+
+// Large pictures are compressed in bands of rows at once; the file still reads back texel for texel.
+TEST(ImageCodecTest, LargePicturesRoundTripWhateverTheirBands) {
+    for (bool opaque : {true, false}) {
+        auto t = Texture2D::Create(701, 613);
+        for (int y = 0; y < t->height(); ++y)
+            for (int x = 0; x < t->width(); ++x)
+                t->SetPixel32(x, y,
+                              {uint8_t(x * 7 + y), uint8_t((x ^ y) & 0xff), uint8_t(y * 3),
+                               uint8_t(opaque ? 255 : (x + y * 5) & 0xff)});
+        auto png = ImageCodec::EncodePng(*t);
+        ASSERT_GT(png.size(), 25u);
+        EXPECT_EQ(png[25], opaque ? 2 : 6);
+        auto back = ImageCodec::Decode(png);
+        ASSERT_NE(back, nullptr);
+        EXPECT_TRUE(SamePixels(*back, *t)) << (opaque ? "opaque" : "translucent");
+    }
+}
+
 TEST(ImageCodecTest, BadInputGivesNothing) {
     EXPECT_EQ(ImageCodec::Decode({}), nullptr);
     EXPECT_EQ(ImageCodec::Decode({1, 2, 3, 4, 5}), nullptr);

@@ -16,6 +16,21 @@ class AtomicFileTest : public ::testing::Test {
 protected:
     void TearDown() override { Clock::UseSystem(); }
 
+    // Runs `write` with files limited to 64 bytes, as on a disk that fills up mid-write.
+    template <class Write>
+    static bool WithFullDisk(Write write) {
+        rlimit saved{};
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 64;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        bool written = write();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+        return written;
+    }
+
     test::TempFolder dir;
     RecordingLog log;
 };
@@ -42,20 +57,33 @@ TEST_F(AtomicFileTest, FailedWriteKeepsTheOldFile) {
     std::string path = dir.File("store.json");
     ASSERT_TRUE(AtomicFile::Write(path, std::string_view("old contents")));
 
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool written = AtomicFile::Write(path, std::string(4096, 'x'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    bool written = WithFullDisk([&] { return AtomicFile::Write(path, std::string(4096, 'x')); });
 
     EXPECT_FALSE(written);
     EXPECT_EQ(dir.Get("store.json"), "old contents");
     EXPECT_EQ(dir.List(), std::vector<std::string>{"store.json"});
     EXPECT_TRUE(log.Contains(LogLevel::Error, "store.json"));
+}
+
+// A file made in pieces: all of them land in order, and a maker that gives up keeps the old file.
+TEST_F(AtomicFileTest, PiecesMakeOneFileAndAFailedMakerKeepsTheOldOne) {
+    std::string path = dir.File("store.json");
+    ASSERT_TRUE(AtomicFile::Write(path, [](const AtomicFile::Sink& sink) {
+        return sink("one, ") && sink("") && sink(std::string(100000, 'x')) && sink(", three");
+    }));
+    EXPECT_EQ(AtomicFile::Read(path), "one, " + std::string(100000, 'x') + ", three");
+
+    EXPECT_FALSE(AtomicFile::Write(path, [](const AtomicFile::Sink& sink) { return sink("half") && false; }));
+    // A maker that ignores a refused piece fails as well: here, a piece after the size limit.
+    bool written = WithFullDisk([&] {
+        return AtomicFile::Write(path, [](const AtomicFile::Sink& sink) {
+            sink(std::string(4096, 'y'));
+            return true;
+        });
+    });
+    EXPECT_FALSE(written);
+    EXPECT_EQ(AtomicFile::Read(path), "one, " + std::string(100000, 'x') + ", three");
+    EXPECT_EQ(dir.List(), std::vector<std::string>{"store.json"});
 }
 
 TEST_F(AtomicFileTest, WriteIntoAFileInsteadOfAFolderFails) {

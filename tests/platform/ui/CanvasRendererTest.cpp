@@ -129,6 +129,35 @@ TEST_F(CanvasRendererTest, SpriteMaskClipsByTheSpriteAlpha) {
     EXPECT_FALSE(p.ops[1].inverted);
 }
 
+// Drawn like an image, but only outside the mask above it.
+class OutsideMaskImage : public Image {
+public:
+    bool outside{true};
+    bool drawsOutsideMasks() const override { return outside; }
+};
+
+TEST_F(CanvasRendererTest, AGraphicDrawnOutsideItsMaskTurnsTheNearestClipInsideOut) {
+    Image* hole = Panel("Hole", {50, 0}, {100, 100}, nullptr, Shade(1));
+    hole->node()->AddComponent<Mask>()->SetShowMaskGraphic(false);
+    auto* dim = Box("Dim", {}, {1000, 1000}, hole->node())->AddComponent<OutsideMaskImage>();
+    dim->SetColor(Shade(2));
+    Panel("Inside", {}, {10, 10}, hole->node(), Shade(3));
+
+    auto p = Render();
+    EXPECT_EQ(p.kinds(), (std::vector<Kind>{Kind::ClipRect, Kind::PopClip, Kind::ClipOutside, Kind::Fill,
+                                            Kind::PopClip, Kind::ClipRect, Kind::Fill, Kind::PopClip}));
+    EXPECT_EQ(p.ops[2].dst, (Rect{-50, -50, 100, 100}));
+    EXPECT_NEAR(p.ops[2].transform.Apply({0, 0}).x, kCentre.x + 50, 1e-3f);  // in the mask's space
+    EXPECT_EQ(p.fills(), (std::vector<Color>{Shade(2), Shade(3)}));
+
+    // Without a mask above it, or when it does not ask, it draws as any image.
+    dim->outside = false;
+    EXPECT_EQ(Render().kinds(), (std::vector<Kind>{Kind::ClipRect, Kind::Fill, Kind::Fill, Kind::PopClip}));
+    dim->outside = true;
+    dim->node()->SetParent(canvasNode);
+    EXPECT_EQ(Render().kinds().back(), Kind::Fill);
+}
+
 TEST_F(CanvasRendererTest, GroupAlphasNestAndTransparentGroupsDrawNothing) {
     Image* outer = Panel("Outer", {}, {10, 10}, nullptr, Shade(1));
     outer->node()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);

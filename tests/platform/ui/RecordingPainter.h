@@ -18,6 +18,7 @@ public:
         ClipRect,
         ClipPolygon,
         ClipAlpha,
+        ClipOutside,
         PopClip,
         Opacity,
         PopOpacity
@@ -78,6 +79,12 @@ public:
         op.src = src;
         op.dst = dst;
         op.inverted = inverted;
+        ops.push_back(op);
+    }
+    void PushClipOutside(Rect local) override {
+        Op op = Make(Kind::ClipOutside);
+        op.dst = local;
+        op.inverted = true;
         ops.push_back(op);
     }
     void PopClip() override { ops.push_back(Make(Kind::PopClip)); }

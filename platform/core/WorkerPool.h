@@ -9,17 +9,19 @@
 
 namespace platform {
 
-// A few threads that replay drawing in horizontal bands. The calling thread takes part, so a pool of
-// n threads runs n + 1 jobs at once.
-class BandPool {
+// Threads for work cut into independent jobs: drawing replayed in horizontal bands, pictures
+// decoded and encoded. The calling thread takes part, so a pool of n threads runs n + 1 jobs at
+// once. A job that starts another Run does all of that one itself.
+class WorkerPool {
 public:
-    // Shared by every surface; made on first use with one thread fewer than the cores (at most 7).
-    static BandPool& Shared();
+    // Made on first use with one thread fewer than the machine's cores, so that the caller makes
+    // up the last one.
+    static WorkerPool& Shared();
 
-    explicit BandPool(int threads);
-    ~BandPool();
-    BandPool(const BandPool&) = delete;
-    BandPool& operator=(const BandPool&) = delete;
+    explicit WorkerPool(int threads);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
 
     int threadCount() const { return static_cast<int>(m_threads.size()); }
     // Calls job(0) … job(count - 1), each once, spread over the pool; returns when all are done.

@@ -1,19 +1,19 @@
-#include "platform/render/cairo/BandPool.h"
+#include "platform/core/WorkerPool.h"
 
 #include <algorithm>
 
 namespace platform {
 
-BandPool& BandPool::Shared() {
-    static BandPool pool(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u)) - 1);
+WorkerPool& WorkerPool::Shared() {
+    static WorkerPool pool(static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u)) - 1);
     return pool;
 }
 
-BandPool::BandPool(int threads) {
+WorkerPool::WorkerPool(int threads) {
     for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Work(); });
 }
 
-BandPool::~BandPool() {
+WorkerPool::~WorkerPool() {
     {
         std::lock_guard lock(m_mutex);
         m_stop = true;
@@ -22,12 +22,25 @@ BandPool::~BandPool() {
     for (auto& t : m_threads) t.join();
 }
 
-void BandPool::Run(int count, int parallelism, const std::function<void(int)>& job) {
+namespace {
+
+// Set while a thread works on a run: a job that starts another run does that one itself.
+thread_local bool t_working = false;
+
+}  // namespace
+
+void WorkerPool::Run(int count, int parallelism, const std::function<void(int)>& job) {
     if (count <= 0) return;
+    if (t_working) {
+        for (int i = 0; i < count; ++i) job(i);
+        return;
+    }
     std::lock_guard run(m_runMutex);
+    t_working = true;
     int helpers = std::min({parallelism - 1, count - 1, threadCount()});
     if (helpers <= 0) {
         for (int i = 0; i < count; ++i) job(i);
+        t_working = false;
         return;
     }
     {
@@ -45,13 +58,15 @@ void BandPool::Run(int count, int parallelism, const std::function<void(int)>& j
     m_helpers = 0;
     m_done.wait(lock, [this] { return m_busy == 0; });
     m_job = nullptr;
+    t_working = false;
 }
 
-void BandPool::Drain() {
+void WorkerPool::Drain() {
     for (int i = m_next++; i < m_count; i = m_next++) (*m_job)(i);
 }
 
-void BandPool::Work() {
+void WorkerPool::Work() {
+    t_working = true;
     uint64_t seen = 0;
     std::unique_lock lock(m_mutex);
     for (;;) {

@@ -1,0 +1,3 @@
+#include "framework/TutorialAccountPanel.h"
+
+PLATFORM_REGISTER_COMPONENT(TutorialAccountPanel);

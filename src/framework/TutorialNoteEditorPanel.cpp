@@ -1,0 +1,3 @@
+#include "framework/TutorialNoteEditorPanel.h"
+
+PLATFORM_REGISTER_COMPONENT(TutorialNoteEditorPanel);

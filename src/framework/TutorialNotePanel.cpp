@@ -1,0 +1,3 @@
+#include "framework/TutorialNotePanel.h"
+
+PLATFORM_REGISTER_COMPONENT(TutorialNotePanel);

@@ -1,0 +1,3 @@
+#include "framework/TutorialNoteSetupPanel.h"
+
+PLATFORM_REGISTER_COMPONENT(TutorialNoteSetupPanel);

@@ -1,0 +1,3 @@
+#include "framework/TutorialNoteTemplatePanel.h"
+
+PLATFORM_REGISTER_COMPONENT(TutorialNoteTemplatePanel);

@@ -1,0 +1,3 @@
+#include "framework/TutorialPetFastPlayPanel.h"
+
+PLATFORM_REGISTER_COMPONENT(TutorialPetFastPlayPanel);
