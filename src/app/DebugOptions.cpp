@@ -6,6 +6,7 @@
 #include "data/ConfigManager.h"
 #include "data/Lang.h"
 #include "framework/TimeUtil.h"
+#include "framework/TutorialManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -179,9 +180,13 @@ void DebugOptions::DebugResetUserData() {
     AchievementManager::Instance()->ResetAllAchievements();
 }
 
-void DebugOptions::DebugResetTutorialData() {}
+void DebugOptions::DebugResetTutorialData() {
+    TutorialManager::ResetTutorials();
+}
 
-void DebugOptions::DebugSkipTutorialData() {}
+void DebugOptions::DebugSkipTutorialData() {
+    TutorialManager::SkipTutorials();
+}
 
 void DebugOptions::DebugGetReward() {
     UserInfoManager::Instance()->AddReward(AwardId);

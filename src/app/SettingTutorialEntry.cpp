@@ -1,5 +1,8 @@
 #include "app/SettingTutorialEntry.h"
 
+#include "app/FunctionButtonPanel.h"
+#include "framework/TutorialManager.h"
+#include "framework/UIManager.h"
 #include "platform/assets/FieldVisitor.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
@@ -32,13 +35,20 @@ void SettingTutorialEntry::Hide() {
 }
 
 void SettingTutorialEntry::ClickAccount() {
-    Hide();
+    Replay(&TutorialManager::ClearAccoutTutorial, &FunctionButtonPanel::ChargeClick);
 }
 
 void SettingTutorialEntry::ClickNotepad() {
-    Hide();
+    Replay(&TutorialManager::ClearNotepadTutorial, &FunctionButtonPanel::BookClick);
 }
 
 void SettingTutorialEntry::ClickYard() {
+    Replay(&TutorialManager::ClearYardTutorial, &FunctionButtonPanel::YardClick);
+}
+
+void SettingTutorialEntry::Replay(void (*clear)(), void (FunctionButtonPanel::*openTab)()) {
     Hide();
+    clear();
+    // The tab opens its tour as it opens; without the tab bar the tour waits for the next visit.
+    if (auto* bar = UIManager::GetUIPanel<FunctionButtonPanel>(false)) (bar->*openTab)();
 }

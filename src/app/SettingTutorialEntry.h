@@ -8,6 +8,8 @@ namespace platform {
 class Button;
 }
 
+class FunctionButtonPanel;
+
 // The settings' choice of a tutorial to see again: its tours are marked not done and its tab opens,
 // so the tour starts with it.
 class SettingTutorialEntry : public platform::Component {
@@ -31,4 +33,7 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    void Replay(void (*clear)(), void (FunctionButtonPanel::*openTab)());
 };

@@ -11,9 +11,11 @@
 #include "data/GameConfig.h"
 #include "data/Lang.h"
 #include "framework/TimeUtil.h"
+#include "framework/TutorialManager.h"
 #include "platform/core/Clock.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/DebugConsole.h"
+#include "platform/services/Preferences.h"
 #include "profile/ManualHostedAnalytics.h"
 #include "profile/RecordingPlatformAnalytics.h"
 #include "profile/UserInfoManager.h"
@@ -196,6 +198,23 @@ TEST_F(DebugOptionsTest, AllItemsThenAResetGiveAFreshProfileAndAchievements) {
     EXPECT_EQ(Profile().UserCoin(), coins);
     UserInfoManager::Instance()->LoadData();
     EXPECT_EQ(Profile().UserNoteCovers().size(), covers) << "saved";
+}
+
+TEST_F(DebugOptionsTest, TheToursAreResetAndSkippedTogether) {
+    using Type = TutorialManager::TutorialType;
+    struct Case {
+        std::string option;
+        bool complete;
+    } cases[] = {
+        {"DebugSkipTutorialData", true}, {"DebugResetTutorialData", false}, {"DebugSkipTutorialData", true}};
+    for (const Case& c : cases) {
+        Run(c.option);
+        for (int type = 0; type <= static_cast<int>(Type::PetFastPlay); ++type)
+            EXPECT_EQ(TutorialManager::CheckTutorialIsComplete(static_cast<Type>(type)), c.complete)
+                << c.option << " " << type;
+        EXPECT_EQ(Preferences::Get().GetInt(TutorialManager::TUTORIAL_YARD, -1), c.complete ? 1 : 0)
+            << "stored";
+    }
 }
 
 TEST_F(DebugOptionsTest, TheLanguageAndTheTestEventsNeedNothingElse) {

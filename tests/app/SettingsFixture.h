@@ -8,6 +8,7 @@
 #include "app/FunctionButtonPanel.h"
 #include "app/SettingsPanel.h"
 #include "data/Lang.h"
+#include "framework/TutorialManager.h"
 #include "framework/UIManager.h"
 #include "platform/core/Node.h"
 #include "platform/ui/Button.h"
@@ -15,8 +16,8 @@
 
 namespace app::test {
 
-// The application started on the shipped content, in "zh", up to its main scene, with the settings panel
-// shown on it.
+// The application started on the shipped content, in "zh" with its tours seen, up to its main scene, with the
+// settings panel shown on it.
 class SettingsFixture : public AppFixture {
 protected:
     void SetUp() override {
@@ -24,6 +25,8 @@ protected:
         ASSERT_TRUE(Bootstrap::Start(*runtime));
         // A first run in Chinese, whatever the machine's language: set before the loading scene starts.
         Lang::SetLangCode("zh");
+        // Every tour seen, so none covers the screens under test.
+        TutorialManager::SkipTutorials();
         ASSERT_TRUE(RunToMain());
         settings = UIManager::ShowPanel<SettingsPanel>();
         ASSERT_NE(settings, nullptr);

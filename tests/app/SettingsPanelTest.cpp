@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "framework/MessageBox.h"
 #include "framework/PasswordPanel.h"
 #include "framework/SoundManager.h"
+#include "framework/TutorialManager.h"
 #include "journal/BookData.h"
 #include "journal/NotepadManager.h"
 #include "journal/TemplateSelectPanel.h"
@@ -66,6 +68,7 @@ protected:
         return row ? row->GetComponent<SettingLangListItem>() : nullptr;
     }
     RecordingAudioBackend& Audio() { return *AudioEvents::Get().recording(); }
+    static UIManager* manager() { return UIManager::Instance(); }
 };
 
 TEST_F(SettingsPanelTest, TheSetterWalksEveryPathForBothPinsAndStoresOnlyAConfirmedSixCharacterPin) {
@@ -327,6 +330,52 @@ TEST_F(SettingsPanelTest, EachEntryDoesItsOneThing) {
 
     Tap(settings->btnClearData);
     EXPECT_NE(UIManager::GetUIPanel<DeleteUserPanel>(true), nullptr);
+}
+
+TEST_F(SettingsPanelTest, ATutorialChosenIsMarkedNotDoneAndStartsAsItsTabOpens) {
+    using Type = TutorialManager::TutorialType;
+    struct Case {
+        Ref<Button> SettingTutorialEntry::*choice;
+        std::vector<Type> cleared;
+        int tab;
+        std::string tour;
+    } cases[] = {
+        {&SettingTutorialEntry::btnAccount,
+         {Type::Account},
+         FunctionButtonPanel::Charge,
+         "TutorialAccountPanel"},
+        {&SettingTutorialEntry::btnNotepad,
+         {Type::Note, Type::NoteEditor, Type::NoteSetup, Type::NoteTemplate},
+         FunctionButtonPanel::Book,
+         "TutorialNotePanel"},
+        {&SettingTutorialEntry::btnYard,
+         {Type::Yard, Type::PetFastPlay},
+         FunctionButtonPanel::Yard,
+         "TutorialYardPanel"},
+    };
+    auto* bar = UIManager::GetUIPanel<FunctionButtonPanel>(true);
+    ASSERT_NE(bar, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tour);
+        TutorialManager::SkipTutorials();
+        for (auto* panel : {manager()->GetSubPanel("TutorialAccountPanel", true),
+                            manager()->GetSubPanel("TutorialNotePanel", true)})
+            if (panel) panel->ClosePanel();
+        bar->SettingClick();
+        Step(30);
+        ASSERT_TRUE(settings->node()->activeInHierarchy());
+        Tap(settings->btnTutorial);
+        Tap(settings->tutorialEntry.get()->*c.choice);
+        EXPECT_FALSE(settings->tutorialEntry->node()->activeSelf());
+        for (int type = 0; type <= static_cast<int>(Type::PetFastPlay); ++type) {
+            bool cleared =
+                std::find(c.cleared.begin(), c.cleared.end(), static_cast<Type>(type)) != c.cleared.end();
+            EXPECT_EQ(TutorialManager::CheckTutorialIsComplete(static_cast<Type>(type)), !cleared) << type;
+        }
+        EXPECT_EQ(bar->selectedIndex, c.tab);
+        for (int i = 0; i < 300 && !manager()->GetSubPanel(c.tour, true); ++i) Step();
+        EXPECT_NE(manager()->GetSubPanel(c.tour, true), nullptr) << "the tour starts with its tab";
+    }
 }
 
 TEST_F(SettingsPanelTest, TheDraftBoxOpensThePickerOnItsDraftsBehindTheNotebookPin) {

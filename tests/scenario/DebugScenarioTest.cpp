@@ -18,25 +18,36 @@ nlohmann::json ReadJson(const std::filesystem::path& path) {
     return nlohmann::json::parse(text.str(), nullptr, false);
 }
 
-// The debug build's console, opened from the settings: coins +1000 and the animals sent out, both
-// in the stores the run leaves.
+// The debug build's console, opened from the settings tab once the first run's tour is paged through: coins
+// +1000 and the animals sent out, both in the stores the run leaves.
 TEST(ScenarioHeadless, TheDebugConsoleGrantsCoinsAndSendsTheAnimalsOut) {
     TempFolder dir;
-    std::string script = dir.Write("debug.script",
-                                   "waitfor Canvas/Always/FunctionButtonPanel 15\n"
-                                   "yard\n"
-                                   "show SettingsPanel\n"
-                                   "tap Canvas/Main/SettingsPanel/Body/List/Content/Debug\n"
-                                   "expect-active DebugConsole/Options/DebugAddCoin\n"
-                                   "expect-coins 0\n"
-                                   "debug DebugAddCoin\n"
-                                   "expect-coins 1000\n"
-                                   "debug DebugAnimalOut\n"
-                                   "yard-expect 1 out 1\n"
-                                   "debug AwardId 3\n"
-                                   "debug DebugGetReward\n"
-                                   "expect-coins 1500\n"
-                                   "quit\n");
+    std::string script =
+        dir.Write("debug.script",
+                  "waitfor Canvas/Always/FunctionButtonPanel 15\n"
+                  "tap Canvas/Tutorial/TutorialAccountPanel/Step1/GuideNode/Guide/NextButton\n"
+                  "wait 0.3\n"
+                  "tap Canvas/Tutorial/TutorialAccountPanel/Step2/GuideNode/Guide/NextButton\n"
+                  "wait 0.3\n"
+                  "tap Canvas/Tutorial/TutorialAccountPanel/Step3/GuideNode/Guide/NextButton\n"
+                  "wait 0.3\n"
+                  "tap Canvas/Tutorial/TutorialAccountPanel/Step4/GuideNode/Guide/NextButton\n"
+                  "wait 0.3\n"
+                  "tap Canvas/Tutorial/TutorialAccountPanel/Step5/GuideNode/Guide/NextButton\n"
+                  "wait 0.3\n"
+                  "tap Canvas/Always/FunctionButtonPanel/Buttons/SettingButton\n"
+                  "wait 0.5\n"
+                  "tap Canvas/Main/SettingsPanel/Body/List/Content/Debug\n"
+                  "expect-active DebugConsole/Options/DebugAddCoin\n"
+                  "expect-coins 0\n"
+                  "debug DebugAddCoin\n"
+                  "expect-coins 1000\n"
+                  "debug DebugAnimalOut\n"
+                  "yard-expect 1 out 1\n"
+                  "debug AwardId 3\n"
+                  "debug DebugGetReward\n"
+                  "expect-coins 1500\n"
+                  "quit\n");
     auto data = dir.path() / "data";
     AppRun run = RunApp({"--headless", "--script", script, "--data-dir", data.string(), "--seed", "1",
                          "--clock", "2024-05-01 09:00"});
