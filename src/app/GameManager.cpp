@@ -1,6 +1,7 @@
 #include "app/GameManager.h"
 
 #include "accountbook/ChargeManager.h"
+#include "app/DebugOptions.h"
 #include "app/FunctionButtonPanel.h"
 #include "data/GameConfig.h"
 #include "economy/LoginManager.h"
@@ -26,7 +27,7 @@ bool GameManager::IsDebugMode() {
 void GameManager::Start() {
     InitManager();
     UIManager::ShowPanel<FunctionButtonPanel>();
-    if (IsDebugMode()) DebugConsole::Get().Open();
+    if (DebugOptions::Register(DebugConsole::Get())) DebugConsole::Get().Open();
 }
 
 void GameManager::InitManager() {
