@@ -188,7 +188,8 @@ TEST_F(DebugOptionsTest, TheLoginDayMakesTheDailyBoardDueAndIsSaved) {
 
 TEST_F(DebugOptionsTest, AllItemsThenAResetGiveAFreshProfileAndAchievements) {
     size_t covers = Profile().UserNoteCovers().size();
-    int coins = Profile().UserCoin();
+    // A fresh profile's coins: the start's sign-in boards have paid some already.
+    int coins = Profile().DefaultUserInfo()->coin;
     Run("DebugGetAllItems");
     EXPECT_GT(Profile().UserNoteCovers().size(), covers);
     EXPECT_GT(Progress(11), 0) << "the covers reported their progress";

@@ -28,6 +28,7 @@ protected:
         // Every tour seen, so none covers the screens under test.
         TutorialManager::SkipTutorials();
         ASSERT_TRUE(RunToMain());
+        PassSignInChain();
         settings = UIManager::ShowPanel<SettingsPanel>();
         ASSERT_NE(settings, nullptr);
         Step();
@@ -43,6 +44,19 @@ protected:
             }
         }
         return false;
+    }
+
+    // The start opens on the yard, whose first build of the day runs the sign-in chain: its boards
+    // and the timed event's popup are closed in turn (their awards granted), so none covers the
+    // screens under test.
+    void PassSignInChain() {
+        for (int round = 0; round < 6; ++round) {
+            Step(16, 1.0 / 16);
+            for (const char* name : {"AwardPanel", "DailyBonusPanel", "MonthlyBonusPanel", "TimeEventPopup"})
+                if (UIManager::Instance()->GetSubPanel(name, true))
+                    UIManager::Instance()->CloseSubPanel(name);
+        }
+        Step(16, 1.0 / 16);
     }
 
     SettingsPanel* settings{nullptr};
