@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "platform/core/Node.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Painter.h"
@@ -25,7 +26,7 @@
 namespace {
 
 using namespace platform;
-using Clock = std::chrono::steady_clock;
+using bench::TimeFrames;
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
@@ -75,38 +76,6 @@ struct Scene {
         }
     }
 };
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Seconds(Clock::time_point a, Clock::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-}
-
-// Runs `frame` once an iteration and copies `surface` once after it; reports the medians and their
-// ratio.
-template <class F>
-void TimeFrames(benchmark::State& state, F&& frame, RenderSurface& surface) {
-    std::vector<uint8_t> copy(static_cast<size_t>(surface.stride()) * surface.height());
-    std::vector<double> frames, copies;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        frame();
-        auto t1 = Clock::now();
-        std::memcpy(copy.data(), surface.pixels(), copy.size());
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-        auto t2 = Clock::now();
-        frames.push_back(Seconds(t0, t1));
-        copies.push_back(Seconds(t1, t2));
-    }
-    double median = Median(frames), once = Median(copies);
-    state.counters["frame_ms"] = median * 1e3;
-    state.counters["copy_ms"] = once * 1e3;
-    state.counters["frame_per_copy"] = once > 0 ? median / once : 0;
-}
 
 // threads: 1 = a single pass, 0 = the shared band pool.
 void Frame(benchmark::State& state, int threads, bool moving) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "platform/core/Node.h"
 #include "platform/core/Runtime.h"
 #include "platform/lines/VectorLine.h"
@@ -23,7 +24,7 @@
 namespace {
 
 using namespace platform;
-using Clock = std::chrono::steady_clock;
+using bench::TimeFrames;
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
@@ -50,15 +51,6 @@ std::vector<Vec2> Wave(int count, float step, Vec2 from, float phase) {
         points.push_back({x, y});
     }
     return points;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-double Seconds(Clock::time_point a, Clock::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
 }
 
 // The screen: a plain page and `strokes` brush strokes over it.
@@ -94,27 +86,6 @@ struct Page {
         return line;
     }
 };
-
-template <class F>
-void TimeFrames(benchmark::State& state, F&& frame, RenderSurface& surface) {
-    std::vector<uint8_t> copy(static_cast<size_t>(surface.stride()) * surface.height());
-    std::vector<double> frames, copies;
-    for (auto _ : state) {
-        auto t0 = Clock::now();
-        frame();
-        auto t1 = Clock::now();
-        std::memcpy(copy.data(), surface.pixels(), copy.size());
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-        auto t2 = Clock::now();
-        frames.push_back(Seconds(t0, t1));
-        copies.push_back(Seconds(t1, t2));
-    }
-    double median = Median(frames), once = Median(copies);
-    state.counters["frame_ms"] = median * 1e3;
-    state.counters["copy_ms"] = once * 1e3;
-    state.counters["frame_per_copy"] = once > 0 ? median / once : 0;
-}
 
 // One 500-point stroke: `fresh` builds its geometry anew each frame (a stroke being drawn and
 // committed), else only the paper under it changes.
