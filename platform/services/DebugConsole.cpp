@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "platform/core/Log.h"
+#include "platform/core/Node.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/Application.h"
+#include "platform/services/DebugConsolePanel.h"
 
 namespace platform {
 namespace {
@@ -30,17 +32,20 @@ void DebugConsole::Add(DebugOption option) {
     m_options.push_back(std::move(option));
 }
 
-void DebugConsole::AddAction(std::string name, std::function<void()> run) {
+void DebugConsole::AddAction(std::string name, std::function<void()> run, DebugOptionPlace place) {
     DebugOption o;
     o.name = std::move(name);
+    o.place = std::move(place);
     o.kind = DebugOptionKind::Action;
     o.run = std::move(run);
     Add(std::move(o));
 }
 
-void DebugConsole::AddToggle(std::string name, std::function<bool()> get, std::function<void(bool)> set) {
+void DebugConsole::AddToggle(std::string name, std::function<bool()> get, std::function<void(bool)> set,
+                             DebugOptionPlace place) {
     DebugOption o;
     o.name = std::move(name);
+    o.place = std::move(place);
     o.kind = DebugOptionKind::Toggle;
     o.getToggle = std::move(get);
     o.setToggle = std::move(set);
@@ -48,9 +53,10 @@ void DebugConsole::AddToggle(std::string name, std::function<bool()> get, std::f
 }
 
 void DebugConsole::AddNumber(std::string name, std::function<float()> get, std::function<void(float)> set,
-                             float minimum, float maximum) {
+                             float minimum, float maximum, DebugOptionPlace place) {
     DebugOption o;
     o.name = std::move(name);
+    o.place = std::move(place);
     o.kind = DebugOptionKind::Number;
     o.getNumber = std::move(get);
     o.setNumber = std::move(set);
@@ -102,6 +108,7 @@ void DebugConsole::Open() {
 }
 
 void DebugConsole::Close() {
+    HideOptions();
     SetOpen(false);
 }
 
@@ -111,23 +118,63 @@ void DebugConsole::SetOpen(bool open) {
     if (onOpenChanged) onOpenChanged(open);
 }
 
+void DebugConsole::ShowOptions() {
+    if (!m_enabled) return;
+    Open();
+    if (!m_panel) m_panel = DebugConsolePanel::Build(*this);
+}
+
+void DebugConsole::HideOptions() {
+    if (Node* panel = m_panel.get()) panel->Destroy();
+    m_panel = nullptr;
+}
+
+bool DebugConsole::optionsShown() const {
+    return m_panel && m_panel->activeInHierarchy();
+}
+
+std::vector<const DebugOption*> DebugConsole::Listed() const {
+    std::vector<std::string> categories;
+    for (auto& o : m_options)
+        if (std::find(categories.begin(), categories.end(), o.place.category) == categories.end())
+            categories.push_back(o.place.category);
+    auto rank = [&](const DebugOption* o) {
+        return std::find(categories.begin(), categories.end(), o->place.category) - categories.begin();
+    };
+    std::vector<const DebugOption*> listed;
+    for (auto& o : m_options) listed.push_back(&o);
+    std::stable_sort(listed.begin(), listed.end(), [&](const DebugOption* a, const DebugOption* b) {
+        if (rank(a) != rank(b)) return rank(a) < rank(b);
+        return a->place.sort < b->place.sort;
+    });
+    return listed;
+}
+
+std::string DebugConsole::Line(const DebugOption& o) {
+    std::string line = o.place.label.empty() ? o.name : o.place.label + " (" + o.name + ")";
+    switch (o.kind) {
+        case DebugOptionKind::Action:
+            break;
+        case DebugOptionKind::Toggle:
+            line += std::string(": ") + (o.getToggle && o.getToggle() ? "on" : "off");
+            break;
+        case DebugOptionKind::Number:
+            line += ": " + (o.getNumber ? Number(o.getNumber()) : std::string("?"));
+            if (o.minimum < o.maximum) line += " (" + Number(o.minimum) + ".." + Number(o.maximum) + ")";
+            break;
+    }
+    return line;
+}
+
 std::vector<std::string> DebugConsole::Lines() const {
     std::vector<std::string> lines;
-    for (auto& o : m_options) {
-        switch (o.kind) {
-            case DebugOptionKind::Action:
-                lines.push_back(o.name);
-                break;
-            case DebugOptionKind::Toggle:
-                lines.push_back(o.name + ": " + (o.getToggle && o.getToggle() ? "on" : "off"));
-                break;
-            case DebugOptionKind::Number: {
-                std::string line = o.name + ": " + (o.getNumber ? Number(o.getNumber()) : "?");
-                if (o.minimum < o.maximum) line += " (" + Number(o.minimum) + ".." + Number(o.maximum) + ")";
-                lines.push_back(line);
-                break;
-            }
+    const std::string* category = nullptr;
+    for (const DebugOption* o : Listed()) {
+        if (!category || *category != o->place.category) {
+            category = &o->place.category;
+            if (!category->empty()) lines.push_back("[" + *category + "]");
         }
+        lines.push_back(Line(*o));
     }
     return lines;
 }

@@ -1,5 +1,8 @@
 // Script commands of the application itself.
 
+#include <charconv>
+
+#include "app/DebugOptions.h"
 #include "app/GameManager.h"
 #include "data/Lang.h"
 #include "framework/UIManager.h"
@@ -7,6 +10,8 @@
 #include "platform/host/ScriptCommands.h"
 #include "platform/host/ScriptContext.h"
 #include "platform/host/ScriptLine.h"
+#include "platform/services/DebugConsole.h"
+#include "platform/services/Preferences.h"
 
 using namespace platform;
 
@@ -46,5 +51,41 @@ const ScriptCommands::Registrar kRestart{
                       GameManager::ReloadGame();
                       return ctx.Frame();
                   }}};
+
+// preference KEY N: an integer preference as the application stores it (a tutorial seen, a feature
+// unlocked on an earlier day).
+const ScriptCommands::Registrar kPreference{
+    ScriptCommand{"preference",
+                  {ScriptParam::Required("KEY"), ScriptParam::Required("N", ScriptArgKind::Count)},
+                  [](ScriptContext&, const ScriptLine& line) {
+                      Preferences::Get().SetInt(line.Text(0), static_cast<int>(line.Count(1)));
+                      return true;
+                  }}};
+
+// debug NAME [VALUE]: runs a debug option, or sets a field's number or a switch (on, off). Only a
+// debug build in debug mode has options.
+const ScriptCommands::Registrar kDebug{ScriptCommand{
+    "debug",
+    {ScriptParam::Required("NAME"), ScriptParam::Optional("VALUE")},
+    [](ScriptContext& ctx, const ScriptLine& line) {
+        DebugConsole& console = DebugConsole::Get();
+        if (!DebugOptions::Available(console)) return ctx.Fail("debug: this build has no debug options");
+        const std::string& name = line.Text(0);
+        bool done = false;
+        if (!line.Has(1)) {
+            done = console.Run(name);
+        } else if (const std::string& value = line.Text(1); value == "on" || value == "off") {
+            done = console.SetToggle(name, value == "on");
+        } else {
+            float number = 0;
+            auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+            if (error != std::errc() || end != value.data() + value.size())
+                return ctx.Fail("debug: " + value + " is neither a number nor on or off");
+            done = console.SetNumber(name, number);
+        }
+        if (!done)
+            return ctx.Fail("debug: no debug option " + name + (line.Has(1) ? " taking that value" : ""));
+        return ctx.Frame();
+    }}};
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/host/HostOptions.h"
 
 namespace platform {
@@ -10,6 +12,9 @@ class Runtime;
 // scene, where start-up takes over.
 class Bootstrap {
 public:
+    // The version the settings show and copy.
+    static constexpr std::string_view VERSION{"1.0.0"};
+
     // Who the application is, for the host: its identifier, data folder and window title.
     static platform::HostOptions HostDefaults();
     static bool Start(platform::Runtime& runtime);

@@ -1,6 +1,7 @@
 #include "app/FunctionButtonPanel.h"
 
 #include "accountbook/ChargeMainPanel.h"
+#include "app/SettingsPanel.h"
 #include "economy/LotteryPanel.h"
 #include "framework/IStorePanel.h"
 #include "framework/ResourcesManager.h"
@@ -31,7 +32,6 @@ struct NamedScreen {
 };
 constexpr NamedScreen kNamedScreens[] = {
     {FunctionButtonPanel::Yard, "YardPanel"},
-    {FunctionButtonPanel::Setting, "SettingsPanel"},
     {FunctionButtonPanel::Store, "StorePanel"},
 };
 
@@ -133,7 +133,7 @@ void FunctionButtonPanel::ToyClick() {
 
 void FunctionButtonPanel::SettingClick() {
     if (!LeaveFor(Setting)) return;
-    ShowKeptNamedScreen(Setting, settingsPanel);
+    ShowKept(settingsPanel);
     ResetSelect(Setting);
 }
 

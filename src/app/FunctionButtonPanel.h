@@ -8,6 +8,7 @@
 
 class BookMainPanel;
 class ChargeMainPanel;
+class SettingsPanel;
 
 // The main tab bar at the bottom of the screen (under the Always root, so switching tabs never
 // closes it): the account book, the notebooks, the yard, the card draw and the settings, with the
@@ -30,7 +31,7 @@ public:
     // The screens kept once shown, re-opened without their Init.
     platform::Ref<ChargeMainPanel> chargeMainPanel;
     platform::Ref<BookMainPanel> bookMainPanel;
-    platform::Ref<UIPanelBase> settingsPanel;
+    platform::Ref<SettingsPanel> settingsPanel;
     platform::Ref<UIPanelBase> yardPanel;
     int selectedIndex{-1};
 

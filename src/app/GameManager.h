@@ -15,4 +15,8 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    // The yard's sign-in chain: the daily board, then the monthly one, then the event's popup.
+    void ConnectSignIn();
 };

@@ -26,6 +26,7 @@
 #include "profile/ZorvicServer.h"
 #include "profile/ZorvicStatisticsManager.h"
 #include "yard/AchievementManager.h"
+#include "yard/TimeEventManager.h"
 
 using namespace platform;
 
@@ -127,6 +128,7 @@ bool Loading::InitManager() {
     NotepadManager::Instance()->Init();
     // Before the profile loads: progress reported while it is built counts only from here.
     AchievementManager::Instance()->Init();
+    TimeEventManager::Instance()->Init();
     ZorvicStatisticsManager::Instance().platformHandler().InitPlatformAnalytics();
     TutorialManager::SetEventSender([](const std::string& key, int step, bool isFinish) {
         ZorvicStatisticsManager::Instance().GameAnalytics(ZorvicConst::Event::TUTORIAL,

@@ -170,7 +170,9 @@ void LotteryManager::CheckAndConsumeTicket(int num, std::function<void(bool)> ca
     }
     auto missing = MissingTickets(num);
     if (!missing) return;
-    auto [tickets, cost] = *missing;
+    // Named copies, not a structured binding: a lambda below captures them.
+    int tickets = missing->first;
+    int cost = missing->second;
     if (profile->UserCoin() < cost) {
         ShowNotEnoughCoin(callback);
         return;

@@ -77,14 +77,21 @@ void AchievementItem::UpdateProgress(const std::shared_ptr<UserAchievementData>&
 
 void AchievementItem::UpdateInfo() {
     if (!userData) return;
-    int goal = data ? data->value : 0;
-    bool complete = userData->progress >= goal;
-    bool claimed = userData->gotReward;
+    if (data)
+        Display(userData->progress, data->value, userData->gotReward, data->title, data->imageRewardLock,
+                data->imageRewardUnlock);
+    else
+        Display(userData->progress, 0, userData->gotReward, {}, {}, {});
+}
+
+void AchievementItem::Display(int progress, int goal, bool claimed, const std::string& title,
+                              const std::string& lockImage, const std::string& unlockImage) {
+    bool complete = progress >= goal;
     bool inProgress = !complete;
     bool waiting = complete && !claimed;
     bool finished = complete && claimed;
 
-    if (m_progress) m_progress->SetText(FString::Format("({0}/{1})", userData->progress, goal));
+    if (m_progress) m_progress->SetText(FString::Format("({0}/{1})", progress, goal));
     SetShown(m_progress, inProgress);
     SetShown(m_progressCompleted, waiting);
     SetShown(m_imgEnable, waiting);
@@ -92,15 +99,15 @@ void AchievementItem::UpdateInfo() {
     SetShown(m_imgFinished.get(), finished);
     SetShown(m_background.get(), !finished);
     SetShown(m_backgroundFinish.get(), finished);
-    if (data) {
-        ShowPicture(m_imgEnable, data->imageRewardUnlock);
-        ShowPicture(m_imgDisable, data->imageRewardLock);
+    if (!title.empty()) {
+        ShowPicture(m_imgEnable, unlockImage);
+        ShowPicture(m_imgDisable, lockImage);
     }
-    if (!m_title || !data) return;
+    if (!m_title || title.empty()) return;
     if (finished)
-        m_title->SetText(FString::Format("<color=#494949>{0}</color>", Lang::Tran(data->title, goal)));
+        m_title->SetText(FString::Format("<color=#494949>{0}</color>", Lang::Tran(title, goal)));
     else
-        m_title->SetText(Lang::Tran(data->title, "<color=#FF0000>" + std::to_string(goal) + "</color>"));
+        m_title->SetText(Lang::Tran(title, "<color=#FF0000>" + std::to_string(goal) + "</color>"));
 }
 
 void AchievementItem::OnClick() {

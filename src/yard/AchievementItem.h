@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/assets/ComponentRegistry.h"
 #include "platform/core/Component.h"
@@ -38,16 +39,21 @@ public:
     std::shared_ptr<DataAchievement> data{};
 
     void Init(const std::shared_ptr<UserAchievementData>& record);
-    void UpdateInfo();
+    virtual void UpdateInfo();
     // Refreshes the row when it shows that record.
     void UpdateProgress(const std::shared_ptr<UserAchievementData>& record);
     // The claim.
-    void OnClick();
+    virtual void OnClick();
     void OnDebug() {}
 
     void VisitFields(platform::FieldVisitor& v) override;
 
 protected:
+    // The row for a record of `progress` towards `goal`, claimed or not, with its title key and
+    // pictures.
+    void Display(int progress, int goal, bool claimed, const std::string& title, const std::string& lockImage,
+                 const std::string& unlockImage);
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

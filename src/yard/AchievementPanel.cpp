@@ -9,6 +9,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "yard/AchievementItem.h"
 #include "yard/AchievementManager.h"
+#include "yard/TimeEventManager.h"
+#include "yard/TimeEventPanel.h"
 
 using namespace platform;
 
@@ -114,4 +116,12 @@ void AchievementPanel::ResetContentPos() {
         Vec2 at = list->rectTransform().anchoredPosition();
         list->rectTransform().SetAnchoredPosition({at.x, 0});
     }
+}
+
+bool AchievementPanel::TimedEventHeld() const {
+    return TimeEventManager::Instance()->userEvent != nullptr;
+}
+
+void AchievementPanel::InitEventPanel() {
+    if (auto* tab = eventPanel ? eventPanel->GetComponent<TimeEventPanel>() : nullptr) tab->Init();
 }

@@ -53,9 +53,8 @@ protected:
     void OnDisable() override;
 
 private:
-    // Whether a timed event is held; the timed-event tab fills in here.
-    bool TimedEventHeld() const { return false; }
-    void InitEventPanel() {}
+    bool TimedEventHeld() const;
+    void InitEventPanel();
 
     platform::SignalToken m_rewardToken{};
 };

@@ -616,6 +616,17 @@ Vec2 YardManager::GetThingUIPosition(int id) const {
     return OffsetOf(GetYardThing(id), &YardBase::UIPosition);
 }
 
+Vec3 YardManager::GetThingToUIPosition(int id) const {
+    YardThing* thing = GetYardThing(id);
+    return thing ? thing->node()->rectTransform().position() : Vec3{};
+}
+
+void YardManager::UnlockAll() {
+    if (!GameConfig::IsDebugMode()) return;
+    for (int id : CurrentSceneThings()) Profile().AddYardThing(id);
+    for (int id : CurrentSceneAnimals()) Profile().AddAnimal(id);
+}
+
 Vec3 YardManager::GetAnimalToUIPosition(int id) const {
     // Both canvases draw in screen pixels: the yard camera's projection is the animal's world
     // position, which the interface's cells take as their own.

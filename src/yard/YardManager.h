@@ -66,6 +66,8 @@ public:
     // Where the sign-in chain starts, 0.1 s after a scene build while the yard holds objects: the
     // daily check, then the monthly check, then the timed-event popup.
     platform::Signal<> onCheckLogin;
+    // The yard screen's monthly sign-in button.
+    platform::Signal<> onOpenMonthlyBonus;
 
     // --- start and store --------------------------------------------------------------------------
     // The store (or a new one), the scene roots, empty box maps and the minute clock; a clock
@@ -142,6 +144,11 @@ public:
     platform::Vec2 GetThingUIPosition(int id) const;
     // The animal's place on the screen, where the interface puts what sits over it.
     platform::Vec3 GetAnimalToUIPosition(int id) const;
+    platform::Vec3 GetThingToUIPosition(int id) const;
+
+    // --- debug builds only ------------------------------------------------------------------------
+    // Every thing and animal of the current scene owned; nothing in a release build.
+    void UnlockAll();
 
 private:
     void UpdateThingLockState();

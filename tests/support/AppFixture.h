@@ -10,6 +10,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Node.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/ImageCodec.h"
@@ -60,6 +61,25 @@ protected:
 
     void Step(int frames = 1, double dt = 1.0 / 64) {
         for (int i = 0; i < frames; ++i) runtime->Tick(dt);
+    }
+
+    // A tap at the centre of `node` through the event system (down and up on two frames).
+    void Tap(platform::Node* node) {
+        ASSERT_NE(node, nullptr);
+        TapAt(node->rectTransform().WorldRect().center());
+    }
+    // A tap at a screen point.
+    void TapAt(platform::Vec2 point) {
+        runtime->input().QueueMouseMove(point);
+        runtime->input().QueueMouseButton(true);
+        Step();
+        runtime->input().QueueMouseButton(false);
+        Step();
+    }
+    template <class T>
+    void Tap(const platform::Ref<T>& component) {
+        ASSERT_TRUE(component);
+        Tap(component->node());
     }
 
     platform::test::TempFolder data;

@@ -39,22 +39,6 @@ protected:
         AddPrefab(name, *text);
     }
 
-    // A tap at the centre of `node` through the event system (down and up on two frames).
-    void Tap(platform::Node* node) {
-        ASSERT_NE(node, nullptr);
-        platform::Vec2 centre = node->rectTransform().WorldRect().center();
-        runtime->input().QueueMouseMove(centre);
-        runtime->input().QueueMouseButton(true);
-        Step();
-        runtime->input().QueueMouseButton(false);
-        Step();
-    }
-    template <class T>
-    void Tap(const platform::Ref<T>& component) {
-        ASSERT_TRUE(component);
-        Tap(component->node());
-    }
-
     UIManager* manager{nullptr};
 };
 

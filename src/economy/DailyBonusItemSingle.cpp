@@ -1,0 +1,3 @@
+#include "economy/DailyBonusItemSingle.h"
+
+PLATFORM_REGISTER_COMPONENT(DailyBonusItemSingle);
