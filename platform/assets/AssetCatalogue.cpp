@@ -8,14 +8,9 @@
 #include "platform/assets/SpriteAtlas.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/WorkerPool.h"
-#include "platform/render/ImageCodec.h"
 
 namespace platform {
 namespace {
-
-// Pictures decoded at once while a label loads.
-constexpr int kDecodesAtOnce = 4;
 
 // Whether the catalogue's copy is the only owner of what the asset holds.
 bool OnlyCatalogueHolds(const Asset& asset) {
@@ -81,11 +76,10 @@ bool AssetCatalogue::HasAddress(std::string_view address) {
     return index().Find(address) != nullptr;
 }
 
-std::optional<Asset> AssetCatalogue::LoadEntry(const CatalogueEntry& entry,
-                                               const AssetReader::Pictures* decoded) {
+std::optional<Asset> AssetCatalogue::LoadEntry(const CatalogueEntry& entry) {
     auto cached = m_cache.find(entry.address);
     if (cached != m_cache.end()) return cached->second;
-    auto asset = AssetReader(m_resolvers, decoded).Read(entry);
+    auto asset = AssetReader(m_resolvers).Read(entry);
     if (asset) m_cache.emplace(entry.address, *asset);
     return asset;
 }
@@ -104,9 +98,8 @@ bool AssetCatalogue::LoadLabelInto(std::string_view label, std::vector<Asset>& o
         return false;
     }
     bool ok = true;
-    const AssetReader::Pictures pictures = DecodePictures(entries);
     for (const CatalogueEntry* e : entries) {
-        if (auto asset = LoadEntry(*e, &pictures))
+        if (auto asset = LoadEntry(*e))
             out.push_back(std::move(*asset));
         else
             ok = false;
@@ -118,24 +111,6 @@ std::optional<std::vector<Asset>> AssetCatalogue::LoadLabel(std::string_view lab
     std::vector<Asset> assets;
     if (!LoadLabelInto(label, assets)) return std::nullopt;
     return assets;
-}
-
-AssetReader::Pictures AssetCatalogue::DecodePictures(
-    const std::vector<const CatalogueEntry*>& entries) const {
-    std::vector<std::string> paths;
-    for (const CatalogueEntry* e : entries)
-        if (!m_cache.contains(e->address))
-            if (std::string path = AssetReader::PicturePath(*e); !path.empty())
-                paths.push_back(std::move(path));
-    std::vector<TexturePtr> decoded(paths.size());
-    // A few at a time: each decode holds its file's pixels twice until it ends.
-    WorkerPool::Shared().Run(static_cast<int>(paths.size()), kDecodesAtOnce, [&](int i) {
-        decoded[static_cast<size_t>(i)] = ImageCodec::LoadFile(paths[static_cast<size_t>(i)]);
-    });
-    AssetReader::Pictures pictures;
-    for (size_t i = 0; i < paths.size(); ++i)
-        if (decoded[i]) pictures.emplace(paths[i], decoded[i]);
-    return pictures;
 }
 
 SpritePtr AssetCatalogue::FindSprite(std::string_view name) {

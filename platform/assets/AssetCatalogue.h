@@ -91,10 +91,7 @@ private:
     void EnsureIndex();
     AssetLoadOperationPtr Enqueue(std::string key, bool label);
     void CompletePending();
-    std::optional<Asset> LoadEntry(const CatalogueEntry& entry,
-                                   const AssetReader::Pictures* decoded = nullptr);
-    // The pictures of those entries not loaded yet, decoded on the worker threads.
-    AssetReader::Pictures DecodePictures(const std::vector<const CatalogueEntry*>& entries) const;
+    std::optional<Asset> LoadEntry(const CatalogueEntry& entry);
     // Appends what loads; false when the label is unknown or empty or something failed.
     bool LoadLabelInto(std::string_view label, std::vector<Asset>& out);
     SpritePtr FindSprite(std::string_view name);

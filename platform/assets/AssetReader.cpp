@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/TextEngine.h"
+#include "platform/render/TextureResidency.h"
 
 namespace platform {
 namespace {
@@ -63,20 +64,10 @@ std::optional<std::vector<uint8_t>> AssetReader::ReadFile(const std::string& pat
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-std::string AssetReader::PicturePath(const CatalogueEntry& entry) {
-    if (entry.kind == AssetKind::Texture || entry.kind == AssetKind::Sprite) return entry.path;
-    if (entry.kind != AssetKind::Atlas) return {};
-    auto bytes = ReadFile(entry.path);
-    if (!bytes) return {};
-    return (std::filesystem::path(entry.path).parent_path() /
-            SpriteAtlas::TextureFileOf(AsText(*bytes), entry.address))
-        .string();
-}
-
-TexturePtr AssetReader::Picture(const std::string& path) const {
-    if (m_decoded)
-        if (auto it = m_decoded->find(path); it != m_decoded->end()) return it->second;
-    return ImageCodec::LoadFile(path);
+TexturePtr AssetReader::Picture(const std::string& path) {
+    TexturePtr texture = ImageCodec::OpenFile(path);
+    if (texture) TextureResidency::Shared().Track(*texture);
+    return texture;
 }
 
 std::optional<Asset> AssetReader::Read(const CatalogueEntry& entry) const {

@@ -3,9 +3,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
@@ -77,29 +79,57 @@ void MakeBand(const Texture2D& texture, int channels, int first, int last, bool 
     band.filtered = {};
 }
 
+std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Decodes `bytes` into `texels`, bottom row first, when the picture is `width` × `height`.
+bool DecodeInto(const std::vector<uint8_t>& bytes, int width, int height, std::vector<uint8_t>& texels) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!pixels) return false;
+    bool fits = w == width && h == height && texels.size() == static_cast<size_t>(w) * h * 4;
+    size_t row = static_cast<size_t>(w) * 4;
+    if (fits)
+        for (int y = 0; y < h; ++y)
+            std::memcpy(&texels[static_cast<size_t>(h - 1 - y) * row], pixels + static_cast<size_t>(y) * row,
+                        row);
+    stbi_image_free(pixels);
+    return fits;
+}
+
 }  // namespace
 
 TexturePtr ImageCodec::Decode(const std::vector<uint8_t>& bytes) {
     if (bytes.empty()) return nullptr;
     int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels =
-        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (!pixels) return nullptr;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
+        return nullptr;
     auto tex = Texture2D::Create(w, h);
-    auto& data = tex->data();
-    size_t row = static_cast<size_t>(w) * 4;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&data[static_cast<size_t>(h - 1 - y) * row], pixels + static_cast<size_t>(y) * row, row);
-    stbi_image_free(pixels);
+    if (!DecodeInto(bytes, w, h, tex->data())) return nullptr;
     tex->Apply();
     return tex;
 }
 
 TexturePtr ImageCodec::LoadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Decode(bytes);
+    auto bytes = ReadBytes(path);
+    return bytes ? Decode(*bytes) : nullptr;
+}
+
+TexturePtr ImageCodec::OpenFile(const std::string& path) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return nullptr;
+    int w = 0, h = 0, channels = 0;
+    bool picture = stbi_info_from_file(file, &w, &h, &channels) != 0;
+    std::fclose(file);
+    if (!picture || w <= 0 || h <= 0) return nullptr;
+    return Texture2D::Deferred(w, h, [path, w, h](std::vector<uint8_t>& texels) {
+        auto bytes = ReadBytes(path);
+        return bytes && DecodeInto(*bytes, w, h, texels);
+    });
 }
 
 std::vector<uint8_t> ImageCodec::EncodePng(const Texture2D& texture) {

@@ -13,6 +13,9 @@ class ImageCodec {
 public:
     static TexturePtr Decode(const std::vector<uint8_t>& bytes);
     static TexturePtr LoadFile(const std::string& path);
+    // A picture file read only as far as its size: its texels are decoded when first read, and
+    // again after they were released (see Texture2D::Release). Null when it is not a picture.
+    static TexturePtr OpenFile(const std::string& path);
     static std::vector<uint8_t> EncodePng(const Texture2D& texture);
     static bool WritePng(const Texture2D& texture, const std::string& path);
 };

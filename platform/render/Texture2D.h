@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -21,15 +24,23 @@ struct Color32 {
 
 // A CPU texture: RGBA8 texels, row 0 at the bottom (as screen read-backs and the application's
 // pictures use). Texel (x, y) covers [x, x+1) × [y, y+1); its centre is at (x + 0.5, y + 0.5).
-// Drawing caches a backend copy that is rebuilt after Apply().
-class Texture2D {
+// Drawing caches a backend copy that is rebuilt after Apply(). A deferred texture (a picture
+// file) makes its texels when they are first read, and can let them go again while unused.
+class Texture2D : public std::enable_shared_from_this<Texture2D> {
 public:
+    // Fills `texels` (already sized, row 0 at the bottom); false when it cannot.
+    using Loader = std::function<bool(std::vector<uint8_t>& texels)>;
+
     Texture2D(int width, int height);
+    Texture2D(int width, int height, Loader load);
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
 
     static std::shared_ptr<Texture2D> Create(int width, int height) {
         return std::make_shared<Texture2D>(width, height);
+    }
+    static std::shared_ptr<Texture2D> Deferred(int width, int height, Loader load) {
+        return std::make_shared<Texture2D>(width, height, std::move(load));
     }
 
     std::string name;
@@ -47,9 +58,18 @@ public:
     Color GetPixelBilinear(float u, float v) const;
     void Fill(Color32 c);
 
-    // Row-major from the bottom row, 4 bytes a texel.
-    std::vector<uint8_t>& data() { return m_data; }
-    const std::vector<uint8_t>& data() const { return m_data; }
+    // Row-major from the bottom row, 4 bytes a texel. Writable texels are the caller's: a
+    // deferred texture keeps them from then on.
+    std::vector<uint8_t>& data();
+    const std::vector<uint8_t>& data() const;
+
+    // Whether the texels can be let go and made again (a deferred texture nobody wrote to).
+    bool releasable() const { return m_load != nullptr; }
+    // Whether the texels are in memory.
+    bool resident() const { return m_resident.load(std::memory_order_acquire); }
+    // Drops the texels of a deferred texture that nobody wrote to, and with `backendToo` its
+    // backend copy; the next read makes them again. False for any other texture.
+    bool Release(bool backendToo = true);
 
     // Publishes texel changes to drawing.
     void Apply() { ++m_version; }
@@ -58,12 +78,27 @@ public:
     // Opaque slot for the renderer's copy of this texture.
     mutable std::shared_ptr<void> backendCache;
     mutable uint64_t backendVersion{0};
+    // When drawing last used its backend copy and its texels (kept by TextureResidency).
+    struct UseStamp {
+        uint64_t paint{0};
+        long frame{0};
+    };
+    mutable UseStamp lastDrawn{};
+    mutable UseStamp lastRead{};
+    mutable bool residencyTracked{false};
 
 private:
+    void MakeResident() const;
+    // The texels become the caller's: no loader makes them again.
+    void Own();
+
     int m_width{0};
     int m_height{0};
-    std::vector<uint8_t> m_data;
+    mutable std::vector<uint8_t> m_data;
     uint64_t m_version{1};
+    mutable Loader m_load;
+    mutable std::atomic<bool> m_resident{true};
+    mutable std::mutex m_loading;
 };
 
 using TexturePtr = std::shared_ptr<Texture2D>;

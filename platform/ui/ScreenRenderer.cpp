@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/render/Painter.h"
+#include "platform/render/TextureResidency.h"
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/CanvasRenderer.h"
 
@@ -45,6 +46,7 @@ bool ScreenRenderer::Redraw() {
     if (m_frame->width() != Pixels(screen.x) || m_frame->height() != Pixels(screen.y))
         m_frame->Resize(Pixels(screen.x), Pixels(screen.y));
     m_frame->Clear(m_clearColor);
+    TextureResidency::Shared().StartPaint(m_runtime.time().frameCount);
     {
         std::unique_ptr<Painter> painter = m_frame->BeginPaint();
         CanvasRenderer::Render(*painter);

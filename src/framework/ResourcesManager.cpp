@@ -1,6 +1,7 @@
 #include "framework/ResourcesManager.h"
 
 #include <set>
+#include <utility>
 
 #include "data/FString.h"
 #include "data/FileUtil.h"
@@ -344,7 +345,7 @@ TexturePtr ResourcesManager::TextureToTexture2D(const TexturePtr& texture) {
     if (!texture) return nullptr;
     auto out = Texture2D::Create(texture->width(), texture->height());
     out->name = texture->name;
-    out->data() = texture->data();
+    out->data() = std::as_const(*texture).data();
     out->Apply();
     return out;
 }

@@ -1,6 +1,7 @@
 #include "journal/TemplateImage.h"
 
 #include <cmath>
+#include <utility>
 
 #include "data/ConfigManager.h"
 #include "data/PhotoData.h"
@@ -97,7 +98,7 @@ void TemplateImage::Copy() {
     photo.fliterID = imageData->filterID;
     photo.mirror = imageData->mirror;
     auto pixels = Texture2D::Create(texture->width(), texture->height());
-    pixels->data() = texture->data();
+    pixels->data() = std::as_const(*texture).data();
     pixels->Apply();
     photo.texture = pixels;
     auto copy = NotepadManager::Instance()->CreateImage(photo, 0, 0);

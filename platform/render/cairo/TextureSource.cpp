@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/render/TextureResidency.h"
 #include "platform/render/cairo/Hasher.h"
 #include "platform/render/cairo/PixelConvert.h"
 
@@ -25,6 +26,7 @@ RectInt ClampCrop(const Texture2D& texture, RectInt crop) {
 }  // namespace
 
 TextureSource& TextureSource::For(const Texture2D& texture) {
+    TextureResidency::Shared().Drawn(texture);
     auto source = std::static_pointer_cast<TextureSource>(texture.backendCache);
     if (!source || texture.backendVersion != texture.version()) {
         source = std::make_shared<TextureSource>();
@@ -85,6 +87,7 @@ size_t TextureSource::KeyHash::operator()(const Key& k) const {
 
 TextureSource::Variant TextureSource::Make(const Texture2D& texture, const Material* material, Color32 tint,
                                            RectInt crop) const {
+    TextureResidency::Shared().Read(texture);
     Variant v;
     v.texels = crop;
     if (crop.width <= 0 || crop.height <= 0) return v;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <stb_image_write.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "SurfaceProbe.h"
 #include "platform/render/ImageCodec.h"
@@ -69,6 +74,32 @@ TEST(ImageCodecTest, LargePicturesRoundTripWhateverTheirBands) {
         ASSERT_NE(back, nullptr);
         EXPECT_TRUE(SamePixels(*back, *t)) << (opaque ? "opaque" : "translucent");
     }
+}
+
+TEST(ImageCodecTest, AnOpenedFileIsDecodedOnlyWhenReadAndAgainAfterRelease) {
+    auto path =
+        std::filesystem::temp_directory_path() / ("image_codec_open_" + std::to_string(getpid()) + ".png");
+    auto written = QuadrantTexture();
+    ASSERT_TRUE(ImageCodec::WritePng(*written, path.string()));
+    auto opened = ImageCodec::OpenFile(path.string());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->width(), 2);
+    EXPECT_EQ(opened->height(), 2);
+    EXPECT_FALSE(opened->resident());
+    EXPECT_TRUE(SamePixels(*opened, *written));
+    ASSERT_TRUE(opened->Release());
+    EXPECT_TRUE(SamePixels(*opened, *written));
+
+    // The file gone or changed under it: transparent texels of the size it had, never a resize.
+    ASSERT_TRUE(opened->Release());
+    ASSERT_TRUE(ImageCodec::WritePng(*SolidTexture(3, 3, kRed), path.string()));
+    EXPECT_EQ(opened->GetPixel32(0, 0), kClear);
+    EXPECT_EQ(opened->width(), 2);
+
+    std::ofstream(path) << "not a picture";
+    EXPECT_EQ(ImageCodec::OpenFile(path.string()), nullptr);
+    std::filesystem::remove(path);
+    EXPECT_EQ(ImageCodec::OpenFile(path.string()), nullptr);
 }
 
 TEST(ImageCodecTest, BadInputGivesNothing) {

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/Texture2D.h"
+
+namespace platform {
+
+// What drawing keeps of a texture lasts only while the screen shows it. A drawn texture's
+// renderer copy goes when neither the last few screen paints nor the last seconds of frames drew
+// it (it is made again from the texels when next drawn); a picture made from a file also lets
+// its texels go when drawing made nothing new from them for as long (they are decoded from the
+// file again when next read). A window repaints at most once a frame, a headless run only for
+// its screenshots; either way what every paint draws stays. Used on the main thread.
+class TextureResidency {
+public:
+    static constexpr uint64_t kIdlePaints = 3;
+    static constexpr long kIdleFrames = 120;
+
+    // The one the renderer and the asset catalogue use; tests may make their own.
+    static TextureResidency& Shared();
+
+    // Watches a texture from now on (drawing watches what it draws).
+    void Track(const Texture2D& texture);
+    // Drawing used the texture's backend copy in the current paint.
+    void Drawn(const Texture2D& texture);
+    // Drawing made something from the texture's texels in the current paint.
+    void Read(const Texture2D& texture) const { texture.lastRead = Now(); }
+    // A screen paint begins at frame `frame`; lets go what went unused. Returns how many
+    // textures let go of something.
+    int StartPaint(long frame);
+
+    // Bytes of texels that watched textures hold now.
+    int64_t residentBytes();
+
+private:
+    Texture2D::UseStamp Now() const { return {m_paint, m_frame}; }
+    // Whether `stamp` is older than the idle limits; a first look (never stamped) starts it.
+    bool Idle(Texture2D::UseStamp& stamp) const;
+
+    std::vector<std::weak_ptr<const Texture2D>> m_tracked;
+    uint64_t m_paint{0};
+    long m_frame{0};
+};
+
+}  // namespace platform

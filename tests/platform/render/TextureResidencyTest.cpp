@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "SurfaceProbe.h"
+#include "platform/render/Painter.h"
+#include "platform/render/RenderSurface.h"
+#include "platform/render/TextureResidency.h"
+
+namespace platform {
+namespace {
+
+// A deferred 2 × 1 texture, red then blue, already read once and given a stand-in backend copy.
+TexturePtr LoadedPicture(int* loads = nullptr) {
+    auto t = Texture2D::Deferred(2, 1, [loads](std::vector<uint8_t>& texels) {
+        if (loads) ++*loads;
+        const uint8_t rgba[] = {255, 0, 0, 255, 0, 0, 255, 255};
+        std::copy(std::begin(rgba), std::end(rgba), texels.begin());
+        return true;
+    });
+    t->GetPixel32(0, 0);
+    t->backendCache = std::make_shared<int>(0);
+    return t;
+}
+
+TEST(TextureResidencyTest, WhatGoesUnusedForBothPaintsAndFramesIsLetGo) {
+    TextureResidency residency;
+    auto drawn = LoadedPicture(), remade = LoadedPicture(), idle = LoadedPicture(), rarely = LoadedPicture();
+    auto made = Texture2D::Create(1, 1);  // made at run time: only its backend copy can go
+    made->backendCache = std::make_shared<int>(0);
+    for (const auto& t : {drawn, remade, idle, rarely, made}) residency.Track(*t);
+    auto paint = [&](long frame, bool withRarely) {
+        residency.StartPaint(frame);
+        residency.Drawn(*drawn);
+        residency.Drawn(*remade);
+        residency.Read(*remade);
+        if (withRarely) residency.Drawn(*rarely);
+    };
+
+    // Many paints close together (an animation in a window) keep what they skip.
+    long frame = 1;
+    for (uint64_t i = 0; i <= TextureResidency::kIdlePaints + 2; ++i) paint(frame++, true);
+    EXPECT_TRUE(idle->resident());
+    EXPECT_NE(made->backendCache, nullptr);
+
+    paint(frame += TextureResidency::kIdleFrames + 1, false);
+    EXPECT_FALSE(idle->resident());
+    EXPECT_EQ(idle->backendCache, nullptr);
+    EXPECT_EQ(made->backendCache, nullptr);
+    EXPECT_TRUE(made->resident());  // its texels are all there is of it
+    // Drawn from its copy alone: the texels go, the copy stays.
+    EXPECT_FALSE(drawn->resident());
+    EXPECT_NE(drawn->backendCache, nullptr);
+    EXPECT_TRUE(remade->resident());
+
+    // Paints far apart (headless screenshots) keep what the last few paints drew: the last one
+    // was the first without it.
+    for (uint64_t i = 1; i < TextureResidency::kIdlePaints; ++i)
+        paint(frame += 10 * TextureResidency::kIdleFrames, false);
+    EXPECT_NE(rarely->backendCache, nullptr);
+    paint(frame + 1, false);
+    EXPECT_EQ(rarely->backendCache, nullptr);
+    EXPECT_NE(drawn->backendCache, nullptr);
+    EXPECT_EQ(residency.residentBytes(), 8 + 4);  // remade, made
+}
+
+TEST(TextureResidencyTest, TexelsReadButNeverDrawnGetTheSameGrace) {
+    TextureResidency residency;
+    auto read = LoadedPicture();
+    read->backendCache.reset();
+    residency.Track(*read);
+    long frame = 0;
+    for (uint64_t i = 0; i <= TextureResidency::kIdlePaints; ++i) {
+        residency.StartPaint(frame += 10 * TextureResidency::kIdleFrames);
+        EXPECT_TRUE(read->resident()) << "paint " << i;
+    }
+    residency.StartPaint(frame + 10 * TextureResidency::kIdleFrames);
+    EXPECT_FALSE(read->resident());
+}
+
+TEST(TextureResidencyTest, AReleasedPictureDrawsItsOwnTexelsAgain) {
+    auto& residency = TextureResidency::Shared();
+    int loads = 0;
+    auto picture = LoadedPicture(&loads);
+    picture->backendCache.reset();
+    residency.Track(*picture);
+    RenderSurface surface(2, 1);
+    auto paint = [&] {
+        surface.Clear(Color::Clear());
+        surface.BeginPaint()->DrawImage(*picture, {0, 0, 2, 1}, {0, 0, 2, 1}, Color::White(), nullptr);
+        return surface.ReadAll();
+    };
+    EXPECT_EQ(paint()->GetPixel32(1, 0), kBlue);
+    long frame = 1'000'000;
+    for (uint64_t i = 0; i <= TextureResidency::kIdlePaints + 1; ++i)
+        residency.StartPaint(frame += 10 * TextureResidency::kIdleFrames);
+    ASSERT_FALSE(picture->resident());
+    ASSERT_EQ(picture->backendCache, nullptr);
+
+    auto again = paint();
+    EXPECT_EQ(again->GetPixel32(0, 0), kRed);
+    EXPECT_EQ(again->GetPixel32(1, 0), kBlue);
+    EXPECT_EQ(loads, 2);
+}
+
+}  // namespace
+}  // namespace platform
