@@ -16,6 +16,7 @@
 #include "platform/host/ScriptHost.h"
 #include "platform/host/ScriptLine.h"
 #include "platform/host/ScriptValue.h"
+#include "platform/services/AtomicFile.h"
 #include "platform/services/Gallery.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -269,6 +270,8 @@ bool ExpectInactive(ScriptContext& ctx, const ScriptLine& line) {
 
 bool ExpectFile(ScriptContext& ctx, const ScriptLine& line) {
     auto path = ctx.DataPath(line.Text(0));
+    // What the run saved, as the disk will hold it.
+    AtomicFile::Flush();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return ctx.Fail("no file " + path.string());
     return true;
@@ -276,6 +279,7 @@ bool ExpectFile(ScriptContext& ctx, const ScriptLine& line) {
 
 bool ExpectNoFile(ScriptContext& ctx, const ScriptLine& line) {
     auto path = ctx.DataPath(line.Text(0));
+    AtomicFile::Flush();
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
         return ctx.Fail("there is " + path.string());
@@ -288,6 +292,8 @@ bool Remove(ScriptContext& ctx, const ScriptLine& line) {
     bool inside = !relative.empty() && relative.is_relative();
     for (const auto& part : relative) inside = inside && part != "..";
     if (!inside) return ctx.Fail("'" + line.Text(0) + "' is not a path inside the data folder");
+    // A save on its way would bring it back.
+    AtomicFile::Flush();
     std::error_code ec;
     std::filesystem::remove_all(ctx.DataPath(line.Text(0)), ec);
     if (ec) return ctx.Fail("could not remove " + ctx.DataPath(line.Text(0)).string() + ": " + ec.message());

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/services/FileStamp.h"
+#include "platform/services/FileWriter.h"
 
 namespace platform {
 namespace {
@@ -65,35 +66,24 @@ bool ProcessRuns(pid_t pid) {
 
 // Process-wide, as the files are: once the user's data is wiped nothing may write it back.
 std::atomic<bool> writesRefused{false};
-const bool resetRegistered = Runtime::AddReset([] { writesRefused = false; });
+std::atomic<bool> writeInBackground{false};
 
-}  // namespace
+// The write itself: the writer thread runs it without waiting for itself.
+bool WriteFile(const std::string& path, const FileWriter::Produce& produce, int mode);
 
-bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
-    return WriteWithMode(
-        path, [bytes](const Sink& sink) { return sink(bytes); }, 0644);
+// Made on first use and never destroyed: static destruction may not wait for a thread.
+FileWriter& Writer() {
+    static FileWriter* writer = new FileWriter(&WriteFile);
+    return *writer;
 }
 
-bool AtomicFile::Write(const std::string& path, const std::function<bool(const Sink&)>& produce) {
-    return WriteWithMode(path, produce, 0644);
-}
+// The runtime's end is the application's end: everything queued reaches the disk first.
+const bool resetRegistered = Runtime::AddReset([] {
+    AtomicFile::SetBackground(false);
+    writesRefused = false;
+});
 
-bool AtomicFile::WritePrivate(const std::string& path, std::string_view bytes) {
-    return WriteWithMode(
-        path, [bytes](const Sink& sink) { return sink(bytes); }, 0600);
-}
-
-void AtomicFile::RefuseWrites() {
-    writesRefused = true;
-}
-
-bool AtomicFile::WritesRefused() {
-    return writesRefused;
-}
-
-bool AtomicFile::WriteWithMode(const std::string& path, const std::function<bool(const Sink&)>& produce,
-                               int mode) {
-    (void)resetRegistered;
+bool WriteFile(const std::string& path, const FileWriter::Produce& produce, int mode) {
     if (writesRefused) {
         Log::Info("AtomicFile: writing is over for this run, " + path + " is not written");
         return false;
@@ -113,8 +103,8 @@ bool AtomicFile::WriteWithMode(const std::string& path, const std::function<bool
         Log::Error("AtomicFile: cannot create " + temporary + ": " + ErrnoText());
         return false;
     }
-    // No fsync: stores are written on the main thread at every change, and the rename alone keeps
-    // a crashing app from ever leaving a torn file (the file system orders replace-by-rename).
+    // No fsync: stores are written at every change, and the rename alone keeps a crashing app
+    // from ever leaving a torn file (the file system orders replace-by-rename).
     bool written = true;
     std::string error;
     bool ok = produce([&](std::string_view piece) {
@@ -142,11 +132,73 @@ bool AtomicFile::WriteWithMode(const std::string& path, const std::function<bool
     return true;
 }
 
+}  // namespace
+
+bool AtomicFile::Write(const std::string& path, std::string_view bytes) {
+    return WriteWithMode(
+        path, [bytes](const Sink& sink) { return sink(bytes); }, 0644);
+}
+
+bool AtomicFile::Write(const std::string& path, const std::function<bool(const Sink&)>& produce) {
+    return WriteWithMode(path, produce, 0644);
+}
+
+bool AtomicFile::WritePrivate(const std::string& path, std::string_view bytes) {
+    return WriteWithMode(
+        path, [bytes](const Sink& sink) { return sink(bytes); }, 0600);
+}
+
+bool AtomicFile::WriteWithMode(const std::string& path, const std::function<bool(const Sink&)>& produce,
+                               int mode) {
+    // A queued older content must not land over this one.
+    WaitFor(path);
+    return WriteFile(path, produce, mode);
+}
+
+void AtomicFile::SetBackground(bool on) {
+    (void)resetRegistered;
+    if (!on && writeInBackground) Writer().Stop();
+    writeInBackground = on;
+}
+
+bool AtomicFile::background() {
+    return writeInBackground;
+}
+
+bool AtomicFile::Queue(const std::string& path, std::function<bool(const Sink&)> produce) {
+    if (!writeInBackground) return WriteWithMode(path, produce, 0644);
+    if (writesRefused) {
+        Log::Info("AtomicFile: writing is over for this run, " + path + " is not written");
+        return false;
+    }
+    if (Writer().Queue(path, std::move(produce), 0644)) return true;
+    Log::Error("AtomicFile: the last write of " + path + " failed; it is written again");
+    return false;
+}
+
+bool AtomicFile::Flush() {
+    return !writeInBackground || Writer().WaitAll();
+}
+
+void AtomicFile::WaitFor(const std::string& path) {
+    if (writeInBackground) Writer().Wait(path);
+}
+
+void AtomicFile::RefuseWrites() {
+    writesRefused = true;
+    if (writeInBackground) Writer().Drop();
+}
+
+bool AtomicFile::WritesRefused() {
+    return writesRefused;
+}
+
 bool AtomicFile::Write(const std::string& path, const std::vector<uint8_t>& bytes) {
     return Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 std::optional<std::string> AtomicFile::Read(const std::string& path) {
+    WaitFor(path);
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT) Log::Error("AtomicFile: cannot open " + path + ": " + ErrnoText());
@@ -175,6 +227,8 @@ std::optional<std::string> AtomicFile::Read(const std::string& path) {
 }
 
 int AtomicFile::RemoveStaleTemporaries(const std::string& path) {
+    // A queued write's temporary is this process's too, and alive.
+    WaitFor(path);
     fs::path target(path);
     fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string prefix = target.filename().string() + std::string(kTemporaryMark);
@@ -197,6 +251,7 @@ int AtomicFile::RemoveStaleTemporaries(const std::string& path) {
 }
 
 std::optional<std::string> AtomicFile::MoveAside(const std::string& path) {
+    WaitFor(path);
     std::string base = path + ".bad-" + FileStamp::Now();
     // A second damaged copy within the same second must not replace the first.
     std::string aside = base;

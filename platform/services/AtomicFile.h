@@ -24,8 +24,26 @@ public:
     // The same, readable by the owner alone: for sessions and secrets.
     static bool WritePrivate(const std::string& path, std::string_view bytes);
 
-    // After the user's data was wiped: every later write fails (logged) until the runtime ends, so
-    // nothing still running (a clock, a pending save) brings any of it back.
+    // --- writes off the calling thread ----------------------------------------------------------
+    // Whether Queue writes on the writer thread (the application turns this on) or at once, as
+    // Write does (the default, for tests and tools). Turning it off waits for every queued write.
+    // The runtime's end waits for them too and turns it off.
+    static void SetBackground(bool on);
+    static bool background();
+    // Write on the writer thread: `produce` runs there and must own everything it reads. A write of
+    // the same file that is still waiting is replaced, so only the newest content is written.
+    // True when queued. False (logged) when writes are refused, or when the last write of this file
+    // failed: this write is queued all the same and carries the content again.
+    static bool Queue(const std::string& path, std::function<bool(const Sink&)> produce);
+    // Until every queued write is done; false when the last write of some file failed.
+    static bool Flush();
+    // Until no write of `path` is queued or running. Every read, move and write here waits so
+    // (never call it from a WorkerPool job: the writer thread may need the pool).
+    static void WaitFor(const std::string& path);
+
+    // After the user's data was wiped: queued writes are dropped, the one running is waited for,
+    // and every later write fails (logged) until the runtime ends, so nothing still running (a
+    // clock, a pending save) brings any of it back. Call it before deleting the files.
     static void RefuseWrites();
     static bool WritesRefused();
 

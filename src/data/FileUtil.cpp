@@ -26,7 +26,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What is on the disk once the queued writes of `path` are.
 bool Exists(const std::string& path) {
+    AtomicFile::WaitFor(path);
     std::error_code ec;
     return fs::exists(path, ec);
 }
@@ -53,6 +55,15 @@ bool FileUtil::WriteStoreText(const std::string& path, const std::string& text) 
 bool FileUtil::WriteStore(const std::string& path,
                           const std::function<bool(const StoreJsonWriter::Sink&)>& produce) {
     return AtomicFile::Write(path, produce);
+}
+
+bool FileUtil::WritesInBackground() {
+    return AtomicFile::background();
+}
+
+bool FileUtil::QueueStore(const std::string& path,
+                          std::function<bool(const StoreJsonWriter::Sink&)> produce) {
+    return AtomicFile::Queue(path, std::move(produce));
 }
 
 std::optional<std::string> FileUtil::ReadStoreText(const std::string& path) {
@@ -100,13 +111,18 @@ bool FileUtil::WriteUnlessExists(const std::string& target, const std::vector<ui
     return AtomicFile::Write(target, bytes);
 }
 
-bool FileUtil::WritePng(const std::string& target, const Texture2D& texture) {
+bool FileUtil::PngTo(const std::string& target, const Texture2D& texture, const StoreJsonWriter::Sink& sink) {
     auto png = platform::ImageCodec::EncodePng(texture);
     if (png.empty()) {
         Log::Error("FileUtil: cannot encode " + target + " as PNG");
         return false;
     }
-    return AtomicFile::Write(target, png);
+    return sink(std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+}
+
+bool FileUtil::WritePng(const std::string& target, const Texture2D& texture) {
+    return AtomicFile::Write(target,
+                             [&](const AtomicFile::Sink& sink) { return PngTo(target, texture, sink); });
 }
 
 bool FileUtil::SaveLoaclImage(std::string_view fileName, const std::string& path) {
@@ -119,9 +135,11 @@ bool FileUtil::SaveLoaclImage(std::string_view fileName, const std::vector<uint8
     return WriteUnlessExists(GameConfig::ImageFilePath(fileName), bytes);
 }
 
-bool FileUtil::SaveLocalPng(std::string_view fileName, const Texture2D& texture) {
-    if (!IsValidFileName(fileName)) return false;
-    return WritePng(GameConfig::ImageFilePath(fileName), texture);
+bool FileUtil::SaveLocalPng(std::string_view fileName, std::shared_ptr<const Texture2D> texture) {
+    if (!IsValidFileName(fileName) || !texture) return false;
+    std::string target = GameConfig::ImageFilePath(fileName);
+    return AtomicFile::Queue(
+        target, [target, texture](const AtomicFile::Sink& sink) { return PngTo(target, *texture, sink); });
 }
 
 TexturePtr FileUtil::GetLocalTexture(std::string_view fileName) {
@@ -149,6 +167,8 @@ void FileUtil::SetShippedPictures(ShippedPictures lookup) {
 void FileUtil::DeleteImage(std::string_view fileName) {
     if (!IsValidFileName(fileName)) return;
     const std::string path = GameConfig::ImageFilePath(fileName);
+    // A queued write of the picture would bring it back.
+    AtomicFile::WaitFor(path);
     std::error_code ec;
     if (!fs::remove(path, ec) && ec) Log::Error("FileUtil: cannot delete " + path + ": " + ec.message());
 }

@@ -10,6 +10,7 @@
 
 #include "data/GameConfig.h"
 #include "data/PhotoData.h"
+#include "data/StoreClone.h"
 #include "data/StoreJson.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/render/Texture2D.h"
@@ -26,7 +27,10 @@ public:
 
     // --- stores ----------------------------------------------------------------------------------
     // Each writes the whole root record; false (logged) when the file could not be written, in
-    // which case the record in memory keeps its change and the old file stays as it was.
+    // which case the record in memory keeps its change and the old file stays as it was. With
+    // background writes (platform::AtomicFile::SetBackground) the record is copied here and written
+    // on the writer thread; false then says that the last write of the file failed, and this save
+    // carries the change again. Every read of the file here waits for its queued writes.
     template <class T>
     static bool SaveUserinfo(const T& o) {
         return SaveStore(GameConfig::UserInfoPath(), o);
@@ -54,8 +58,12 @@ public:
     template <class T>
     static bool SaveStore(const std::string& path, const T& o) {
         // Straight from the record to the file: a large store is never held whole as text.
-        return WriteStore(path,
-                          [&o](const StoreJsonWriter::Sink& sink) { return StoreJson::WriteTo(o, sink); });
+        if (!WritesInBackground())
+            return WriteStore(
+                path, [&o](const StoreJsonWriter::Sink& sink) { return StoreJson::WriteTo(o, sink); });
+        auto copy = std::make_shared<const T>(StoreClone::Copy(o));
+        return QueueStore(
+            path, [copy](const StoreJsonWriter::Sink& sink) { return StoreJson::WriteTo(*copy, sink); });
     }
 
     // The reading rule: the record read from `path` over a freshly constructed T, or std::nullopt
@@ -78,8 +86,9 @@ public:
     // is there afterwards.
     static bool SaveLoaclImage(std::string_view fileName, const std::string& path);
     static bool SaveLoaclImage(std::string_view fileName, const std::vector<uint8_t>& bytes);
-    // Replaces an existing picture of that name.
-    static bool SaveLocalPng(std::string_view fileName, const platform::Texture2D& texture);
+    // Replaces an existing picture of that name. With background writes the picture is encoded
+    // and written on the writer thread, which keeps `texture`: nothing may change it any more.
+    static bool SaveLocalPng(std::string_view fileName, std::shared_ptr<const platform::Texture2D> texture);
     // PNG or JPEG; nullptr when the picture is missing or does not decode.
     static platform::TexturePtr GetLocalTexture(std::string_view fileName);
     // A picture shipped with the built-in templates (the preloaded "imageData" assets).
@@ -122,11 +131,17 @@ private:
     static bool WriteStoreText(const std::string& path, const std::string& text);
     static bool WriteStore(const std::string& path,
                            const std::function<bool(const StoreJsonWriter::Sink&)>& produce);
+    static bool WritesInBackground();
+    static bool QueueStore(const std::string& path,
+                           std::function<bool(const StoreJsonWriter::Sink&)> produce);
     static std::optional<std::string> ReadStoreText(const std::string& path);
     static void SetAside(const std::string& path, const std::string& reason);
     static bool CopyUnlessExists(const std::string& target, const std::string& source);
     static bool WriteUnlessExists(const std::string& target, const std::vector<uint8_t>& bytes);
     static bool WritePng(const std::string& target, const platform::Texture2D& texture);
+    // The PNG of `texture` handed to `sink`; false (logged) when it does not encode.
+    static bool PngTo(const std::string& target, const platform::Texture2D& texture,
+                      const StoreJsonWriter::Sink& sink);
 
     static inline ShippedPictures shippedPictures{nullptr};
 };

@@ -338,7 +338,7 @@ bool NotepadManager::SaveNote(const NotePtr& page, const std::string& name,
             std::to_string(currentBook->id) + "_" + std::to_string(page->id) + "_" + FileUtil::GenerateGUID();
     currentBook->AddNotepad(page);
     SaveBook();
-    if (texture) FileUtil::SaveLocalPng(*page->litimg, *texture);
+    if (texture) FileUtil::SaveLocalPng(*page->litimg, texture);
     UIMessage::OnSaveNote.Raise(currentBook);
     return true;
 }

@@ -90,14 +90,6 @@ bool DeleteUserPanel::RemoveChild(const std::string& folder, std::string_view na
 
 void DeleteUserPanel::ClearData() {
     bool cleared = true;
-    std::string folder = Application::persistentDataPath();
-    if (folder.empty() || !fs::path(folder).is_absolute() ||
-        fs::path(folder) == fs::path(folder).root_path()) {
-        Log::Error("DeleteUserPanel: the data folder \"" + folder + "\" is not one to delete from");
-        cleared = false;
-    } else {
-        for (std::string_view name : kUserEntries) cleared = RemoveChild(folder, name) && cleared;
-    }
     Preferences& preferences = Preferences::Get();
     preferences.DeleteAll();
     if (!preferences.Save()) {
@@ -106,8 +98,17 @@ void DeleteUserPanel::ClearData() {
     }
     preferences.StopSaving();
     cleared = Localization::Get().ForgetStoredCode() && cleared;
-    // A clock, a pending save or a routine still running must not bring any of it back.
+    // A clock, a pending save or a routine still running must not bring any of it back; a save
+    // already on its way to the disk lands before the files go.
     AtomicFile::RefuseWrites();
+    std::string folder = Application::persistentDataPath();
+    if (folder.empty() || !fs::path(folder).is_absolute() ||
+        fs::path(folder) == fs::path(folder).root_path()) {
+        Log::Error("DeleteUserPanel: the data folder \"" + folder + "\" is not one to delete from");
+        cleared = false;
+    } else {
+        for (std::string_view name : kUserEntries) cleared = RemoveChild(folder, name) && cleared;
+    }
 
     std::string key = cleared ? "set_clear_success" : "set_clear_fail";
     UIManager::ShowMessage(MessageBoxStyle::OneButton, Lang::Tran(key), Lang::Tran(key + "_content"),

@@ -13,6 +13,8 @@
 #include "data/GameConfig.h"
 #include "framework/ResourcesManager.h"
 #include "platform/render/ImageCodec.h"
+#include "platform/services/AtomicFile.h"
+#include "platform/services/Gate.h"
 #include "support/AppFixture.h"
 
 using platform::DateTime;
@@ -55,6 +57,27 @@ std::vector<uint8_t> Jpeg(int width, int height) {
         },
         &jpeg, width, height, 3, rgb.data(), 90);
     return jpeg;
+}
+
+// A store whose records are shared, as the application's are.
+struct Entry {
+    std::string kind;
+    float amount{0};
+    STORE_FIELDS(kind, amount)
+};
+struct Book {
+    std::vector<std::shared_ptr<Entry>> entries;
+    std::shared_ptr<Entry> last;
+    STORE_FIELDS(entries, last)
+};
+
+// A picture large enough that its encode takes a while.
+std::shared_ptr<Texture2D> Noise(int side) {
+    auto texture = Texture2D::Create(side, side);
+    uint32_t state = 1;
+    for (uint8_t& byte : texture->data())
+        byte = static_cast<uint8_t>((state = state * 1103515245u + 12345u) >> 24);
+    return texture;
 }
 
 class FileUtilTest : public app::test::AppFixture {
@@ -222,7 +245,7 @@ TEST_F(FileUtilTest, NamesMadeFromDataPassOneCheck) {
     for (const std::string bad : {"", "..", "../Data/UserInfo", "a/b", "a\\b"}) {
         EXPECT_FALSE(FileUtil::SaveLoaclImage(bad, Bytes("new")));
         EXPECT_FALSE(FileUtil::SaveLoaclImage(bad, Data("ImageData/x.bytes")));
-        EXPECT_FALSE(FileUtil::SaveLocalPng(bad, *texture));
+        EXPECT_FALSE(FileUtil::SaveLocalPng(bad, texture));
         EXPECT_FALSE(FileUtil::GetLocalTexture(bad));
         FileUtil::DeleteImage(bad);
         EXPECT_FALSE(FileUtil::SaveUploadTemplateData("page", bad, Profile{}));
@@ -254,8 +277,8 @@ TEST_F(FileUtilTest, ACopiedPhotoKeepsItsFirstCopy) {
 }
 
 TEST_F(FileUtilTest, ThumbnailsAreReplacedAndPicturesLoadBack) {
-    ASSERT_TRUE(FileUtil::SaveLocalPng("3", *Solid(4, 2, {255, 0, 0, 255})));
-    ASSERT_TRUE(FileUtil::SaveLocalPng("3", *Solid(3, 5, {0, 0, 255, 255})));
+    ASSERT_TRUE(FileUtil::SaveLocalPng("3", Solid(4, 2, {255, 0, 0, 255})));
+    ASSERT_TRUE(FileUtil::SaveLocalPng("3", Solid(3, 5, {0, 0, 255, 255})));
     auto thumbnail = FileUtil::GetLocalTexture("3");
     ASSERT_TRUE(thumbnail);
     EXPECT_EQ(thumbnail->width(), 3);
@@ -358,4 +381,53 @@ TEST_F(FileUtilTest, TemplatesAreExportedIntoTheirOwnFolder) {
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width(), 7);
     EXPECT_EQ(GameConfig::UploadTemplatePath(), Data("UploadData/Template"));
+}
+
+// With writes on the writer thread, a save writes the store as it was when saved, whatever the
+// main thread changes afterwards, and a read waits for it.
+TEST_F(FileUtilTest, InTheBackgroundAStoreIsWrittenAsItWasSavedAndReadAsLastSaved) {
+    platform::AtomicFile::SetBackground(true);
+    platform::test::Gate gate;
+    ASSERT_TRUE(platform::AtomicFile::Queue(Data("held"), [&gate](const platform::AtomicFile::Sink& sink) {
+        gate.Wait();
+        return sink("held");
+    }));
+    Book book;
+    book.entries.push_back(std::make_shared<Entry>(Entry{"food", 12.5f}));
+    book.last = book.entries.back();
+    ASSERT_TRUE(FileUtil::SaveChargeData(book));
+    book.entries.front()->kind = "changed";
+    book.entries.push_back(std::make_shared<Entry>(Entry{"bus", 2}));
+    book.last->amount = 99;
+    EXPECT_FALSE(fs::exists(GameConfig::ChargeDataPath()));
+    gate.Open();
+
+    auto read = FileUtil::ReadStore<Book>(GameConfig::ChargeDataPath());
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->entries.size(), 1u);
+    EXPECT_EQ(read->entries.front()->kind, "food");
+    ASSERT_TRUE(read->last);
+    EXPECT_EQ(read->last->amount, 12.5f);
+
+    ASSERT_TRUE(FileUtil::SaveChargeData(book));
+    read = FileUtil::ReadStore<Book>(GameConfig::ChargeDataPath());
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->entries.size(), 2u);
+    EXPECT_EQ(read->entries.front()->kind, "changed");
+    EXPECT_EQ(read->last->amount, 99);
+}
+
+TEST_F(FileUtilTest, InTheBackgroundAThumbnailIsReadAndDeletedAfterItsWrite) {
+    platform::AtomicFile::SetBackground(true);
+    ASSERT_TRUE(FileUtil::SaveLocalPng("3", Solid(4, 2, {255, 0, 0, 255})));
+    ASSERT_TRUE(FileUtil::SaveLocalPng("3", Noise(600)));
+    auto thumbnail = FileUtil::GetLocalTexture("3");
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->width(), 600);
+
+    ASSERT_TRUE(FileUtil::SaveLocalPng("4", Noise(600)));
+    FileUtil::DeleteImage("4");
+    EXPECT_TRUE(platform::AtomicFile::Flush());
+    EXPECT_FALSE(Exists("ImageData/4.bytes"));
+    EXPECT_TRUE(Exists("ImageData/3.bytes"));
 }

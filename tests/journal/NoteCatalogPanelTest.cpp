@@ -92,7 +92,7 @@ TEST_F(NoteCatalogPanelTest, SavedPagesNewestFirstWithoutTheUnfinished) {
 TEST_F(NoteCatalogPanelTest, CardsReleaseTheirThumbnails) {
     for (const auto& page : {ten, eleven, twelve}) {
         page->litimg = *page->noteName + "_thumb";
-        ASSERT_TRUE(FileUtil::SaveLocalPng(*page->litimg, *platform::Texture2D::Create(4, 4)));
+        ASSERT_TRUE(FileUtil::SaveLocalPng(*page->litimg, platform::Texture2D::Create(4, 4)));
     }
     catalog->UpdateNoteCatalog(book);
     std::weak_ptr<platform::Texture2D> first = catalog->itemList[0]->icon->texture();

@@ -58,7 +58,7 @@ protected:
         if (thumbnail) {
             page->litimg = name + "_thumb";
             auto picture = platform::Texture2D::Create(8, 8);
-            EXPECT_TRUE(FileUtil::SaveLocalPng(*page->litimg, *picture));
+            EXPECT_TRUE(FileUtil::SaveLocalPng(*page->litimg, picture));
         }
         NotepadManager::currentBook->AddNotepad(page);
         notes->SaveBook();

@@ -7,12 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "data/FileUtil.h"
 #include "data/Localization.h"
 #include "framework/MessageBox.h"
 #include "platform/services/AtomicFile.h"
+#include "platform/services/Gate.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/TempFolder.h"
 #include "platform/ui/Button.h"
@@ -156,6 +159,30 @@ TEST_F(DeleteUserPanelTest, ClearingRemovesTheUsersDataAndNothingBringsItBack) {
     EXPECT_TRUE(runtime->quitRequested());
     runtime.reset();  // the preferences' last save, at the end of the run, writes nothing either
     EXPECT_EQ(AtomicFile::Read(data.File("prefs.json"))->find("sound_enable_flag"), std::string::npos);
+}
+
+// Saves on their way to the disk when the user clears: the one being written lands before the
+// files go, the waiting ones never land.
+TEST_F(DeleteUserPanelTest, SavesOnTheWriterThreadDoNotBringTheDataBack) {
+    AtomicFile::SetBackground(true);
+    test::Gate started;
+    std::atomic<bool> storesThereWhenRefused{false};
+    ASSERT_TRUE(AtomicFile::Queue(data.File("Data/AchievementData.json"), [&](const AtomicFile::Sink& sink) {
+        started.Open();
+        while (!AtomicFile::WritesRefused()) std::this_thread::yield();
+        storesThereWhenRefused = fs::exists(data.File("Data/BookData.json"));
+        return sink("{}");
+    }));
+    started.Wait();
+    EXPECT_TRUE(UserInfo{}.Save());
+
+    Clear();
+    EXPECT_TRUE(storesThereWhenRefused) << "the writer is stopped before anything is deleted";
+    EXPECT_EQ(MessageTitle(), "Data Cleared");
+    AtomicFile::Flush();
+    EXPECT_FALSE(fs::exists(data.File("Data")));
+    runtime.reset();
+    EXPECT_FALSE(fs::exists(data.File("Data")));
 }
 
 TEST_F(DeleteUserPanelTest, AFileThatWillNotGoFailsTheClearingButEveryOtherStepRuns) {
