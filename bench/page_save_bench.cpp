@@ -1,8 +1,10 @@
 // A page saved in the editor with a notebook of 2,000 pages (bench/LargeStores.h): the page read
 // from a drawn 1080 × 1920 screen as the editor reads it (1015 × 1287, made opaque), then
-// NotepadManager::SaveNote, which writes the notebook store and the thumbnail PNG. Medians:
-// "capture_ms", "save_ms" (SaveNote), "total_ms", and on their own "png_ms" (the thumbnail's
-// encode) and "store_ms" (the store's write); "total_per_frame" is the total over a 60 Hz frame.
+// NotepadManager::SaveNote, which hands the notebook store and the thumbnail to the writer thread,
+// as the application does. Medians: "capture_ms", "save_ms" (SaveNote), "total_ms" (both: the main
+// thread's part), "on_disk_ms" (until the store and the thumbnail are written), and on their own,
+// at once, "png_ms" (the thumbnail's encode) and "store_ms" (the store's write); "total_per_frame"
+// is the total over a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 #include "platform/render/ImageCodec.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderSurface.h"
+#include "platform/services/AtomicFile.h"
 
 namespace {
 
@@ -83,20 +86,25 @@ void BM_SavePage(benchmark::State& state) {
 
     RenderSurface surface(kWidth, kHeight);
     DrawPage(surface, Pictures());
-    std::vector<double> capture, save, total, png, store;
+    std::vector<double> capture, save, total, onDisk, png, store;
     for (auto _ : state) {
+        AtomicFile::SetBackground(true);
         TexturePtr shot;
         double c = bench::Time([&] { shot = Capture(surface); });
         double s = bench::Time([&] { manager->SaveNote(page, "A day out", shot); });
+        double flush = bench::Time([] { AtomicFile::Flush(); });
         capture.push_back(c);
         save.push_back(s);
         total.push_back(c + s);
+        onDisk.push_back(c + s + flush);
+        AtomicFile::SetBackground(false);
         png.push_back(bench::Time([&] { benchmark::DoNotOptimize(ImageCodec::EncodePng(*shot)); }));
         store.push_back(bench::Time([&] { NotepadManager::userBookDatas->Save(); }));
     }
     state.counters["capture_ms"] = bench::MedianMs(capture);
     state.counters["save_ms"] = bench::MedianMs(save);
     state.counters["total_ms"] = bench::MedianMs(total);
+    state.counters["on_disk_ms"] = bench::MedianMs(onDisk);
     state.counters["png_ms"] = bench::MedianMs(png);
     state.counters["store_ms"] = bench::MedianMs(store);
     state.counters["total_per_frame"] = bench::MedianMs(total) / (1000.0 / 60);

@@ -5,8 +5,10 @@
 // "save_per_plain" and "load_per_plain" add turning the record into text and back.
 //
 // The application's own stores at the sizes of a long-kept app (bench/LargeStores.h): "add_ms" is
-// one charge added to an account book of 50,000 (the whole file written, as every change does),
-// "load_ms" and "save_ms" the notebook of 2,000 pages read and written; medians of the iterations.
+// one charge added to an account book of 50,000 on the main thread (the store copied for the writer
+// thread, which writes the whole file, as every change does), "on_disk_ms" the time until that file
+// is written; "load_ms" and "save_ms" the notebook of 2,000 pages read and written at once; medians
+// of the iterations.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -192,14 +194,25 @@ void BM_AddCharge(benchmark::State& state) {
     const std::string plain = folder.File("plain.json");
     const std::string text = *platform::AtomicFile::Read(GameConfig::ChargeDataPath());
     const auto date = platform::DateTime::Make(2026, 12, 27, 12, 30, 5, 250, platform::DateTimeKind::Local);
-    Medians(
-        state, "add_ms", "add_per_plain",
-        [&] {
+    // As the application writes: the store is copied here and written on the writer thread.
+    platform::AtomicFile::SetBackground(true);
+    std::vector<double> add, onDisk, plainWrite;
+    for (auto _ : state) {
+        double a = bench::Time([&] {
             store.AddChargeData("abook_kind_food", "Kind_Food", true, date, 12.5f, 0, "Lunch", 4);
             // Back to 50,000 without a second write.
             store.ChargeDatas.pop_back();
-        },
-        [&] { PlainWrite(plain, text); });
+        });
+        double flush = bench::Time([] { platform::AtomicFile::Flush(); });
+        add.push_back(a);
+        onDisk.push_back(a + flush);
+        plainWrite.push_back(bench::Time([&] { PlainWrite(plain, text); }));
+    }
+    platform::AtomicFile::SetBackground(false);
+    state.counters["add_ms"] = MedianMs(add);
+    state.counters["on_disk_ms"] = MedianMs(onDisk);
+    state.counters["plain_ms"] = MedianMs(plainWrite);
+    state.counters["add_per_plain"] = MedianMs(add) / MedianMs(plainWrite);
     state.counters["charges"] = static_cast<double>(store.ChargeDatas.size());
     state.counters["store_MB"] = static_cast<double>(text.size()) / 1e6;
 }

@@ -84,8 +84,6 @@ void FileWriter::Run() {
             lock.unlock();
             replaced.clear();
             bool written = m_write(job.path, job.produce, job.mode);
-            // The content goes here, on this thread, before anyone hears the file is written.
-            job = {};
             lock.lock();
             // A later write that lands makes up for an earlier one that failed: the file is whole.
             if (written)
@@ -94,6 +92,10 @@ void FileWriter::Run() {
                 m_failed.insert(m_running);
             m_running.clear();
             m_done.notify_all();
+            // The content is let go here, on this thread, once nobody waits for it any more.
+            lock.unlock();
+            job = {};
+            lock.lock();
         } else if (!replaced.empty()) {
             lock.unlock();
             replaced.clear();
