@@ -41,9 +41,9 @@ public:
     // (never call it from a WorkerPool job: the writer thread may need the pool).
     static void WaitFor(const std::string& path);
 
-    // After the user's data was wiped: queued writes are dropped, the one running is waited for,
-    // and every later write fails (logged) until the runtime ends, so nothing still running (a
-    // clock, a pending save) brings any of it back. Call it before deleting the files.
+    // For the user's data wipe, before it deletes the files: queued writes are dropped, the one
+    // running is waited for, and every later write fails (logged) until the runtime ends, so
+    // nothing still running (a clock, a pending save) brings any of it back.
     static void RefuseWrites();
     static bool WritesRefused();
 
