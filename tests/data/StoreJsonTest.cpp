@@ -14,6 +14,7 @@
 #include "data/LocalOffsets.h"
 #include "data/StoreDateTime.h"
 #include "data/StoreJson.h"
+#include "data/StoreStreamReader.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 
@@ -507,4 +508,68 @@ TEST_F(StoreDateTimeTest, DateTimesReadBackThroughRecords) {
         EXPECT_EQ(back.ticks, time.ticks) << StoreJson::Write(Moment{time});
         EXPECT_EQ(back.kind, time.kind);
     }
+}
+
+// The reader goes straight from the text into the record when it can and through a document of
+// the whole text when it cannot (a fault, a member given twice); both ways give one outcome.
+TEST(StoreJsonRead, StraightAndThroughADocumentReadAlike) {
+    struct Case {
+        const char* text;
+        bool straight;
+    } cases[] = {
+        {R"({"count":3,"unknown":{"deep":[1,2,{"x":null,"y":[[],{}]}]},"embedded":{"id":4},"x":"y"})", true},
+        {R"({"\u0063ount":5,"na\u006De":"esc\"aped","note":null,"pets":[null,{"love":2}]})", true},
+        {R"({"byId":{"1":"one","01":"again"},"byName":{"b":1,"b":2},"x":1,"x":2})", true},
+        {R"({"embedded":null,"favourite":{"id":2},"when":"2024-03-05T07:08:09Z","ids":[]})", true},
+        {R"( {"flag" : true , "amount" : -1.5e-3 , "stickers" : [ { } ] } )", true},
+        {"\xef\xbb\xbf{\"name\":\"a\"}\n\n", true},
+        {R"({"count":"x","count":3})", false},
+        {R"({"stickers":[{"imageID":1,"imageID":2}],"ids":[1,2,3]})", false},
+        {R"({"name":5,"count":"x"})", false},
+        {R"({"count":1,"unknown":[1,2)", false},
+        {R"({"count":1,"unknown":[1,2]]})", false},
+        {R"({"count":1,"unknown":{"a" 1}})", false},
+        {R"({"count":1,"unknown":"\ud800"})", false},
+        {R"({"count":1,"unknown":{"a":1,}})", false},
+        {R"({"favourite":nul})", false},
+        {R"({"ids":[1 2]})", false},
+        {R"({"ids":[1,]})", false},
+        {R"({"precise":1e999})", false},
+        {R"({"count":1}x)", false},
+        {"null", false},
+        {"[]", false},
+    };
+    for (const auto& c : cases) {
+        Everything straight, document;
+        bool direct = StoreStreamReader(c.text).ReadWhole(straight);
+        EXPECT_EQ(direct, c.straight) << c.text;
+        bool read = StoreJson::ReadDocument(c.text, document);
+        if (direct) {
+            EXPECT_TRUE(read) << c.text;
+            EXPECT_EQ(StoreJson::Write(straight), StoreJson::Write(document)) << c.text;
+        }
+        Everything either;
+        EXPECT_EQ(StoreJson::Read(c.text, either), read) << c.text;
+    }
+}
+
+// A member given twice counts once, the last time, even after the first has been read into the
+// record: the record is read again from what it held before.
+TEST(StoreJsonRead, RepeatedMembersReadFromTheRecordAsItWas) {
+    Everything e;
+    e.embedded = {9, 8};
+    e.count = 5;
+    std::string error;
+    ASSERT_TRUE(
+        StoreJson::Read(R"({"ids":[7],"embedded":{"id":4},"embedded":{"love":2},"name":"b"})", e, &error))
+        << error;
+    EXPECT_EQ(e.embedded.id, 9);
+    EXPECT_EQ(e.embedded.love, 2);
+    EXPECT_EQ(e.ids, (std::vector<int>{7}));
+    EXPECT_EQ(e.count, 5);
+    EXPECT_EQ(e.name, "b");
+    // Of two faults, the one of the field read first is given, wherever it stands in the text.
+    Everything f;
+    EXPECT_FALSE(StoreJson::Read(R"({"name":5,"count":"x"})", f, &error));
+    EXPECT_NE(error.find("count: expected a number"), std::string::npos) << error;
 }
