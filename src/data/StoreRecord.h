@@ -30,14 +30,15 @@ public:
     }
 
     // The member names of T in the order its visitor gives them; std::nullopt when a name or a
-    // field is visited twice, which only a reader that looks each name up can take.
+    // field is visited twice, which only a reader that looks each name up can take, or when a
+    // name is not plain ASCII (no quote, backslash or control character).
     template <class T>
     static const std::optional<std::vector<std::string_view>>& Names() {
         static const std::optional<std::vector<std::string_view>> names = [] {
             T sample{};
             NameList list;
             Visit(sample, list);
-            return list.Distinct() ? std::optional(list.names) : std::nullopt;
+            return list.Plain() && list.Distinct() ? std::optional(list.names) : std::nullopt;
         }();
         return names;
     }
@@ -78,6 +79,7 @@ private:
             names.emplace_back(name);
             places.push_back(&field);
         }
+        bool Plain() const;
         bool Distinct() const;
     };
 

@@ -1,9 +1,48 @@
 #include "data/StoreScalar.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "data/StoreDateTime.h"
+
+namespace {
+
+// A decimal without an exponent whose digits and power of ten the type holds exactly is one
+// correctly rounded division away from its value: what from_chars would give, several times
+// sooner. Most numbers in a store are such ("-685.25"); std::nullopt for the others.
+static_assert(FLT_EVAL_METHOD == 0, "one division rounds once, in the type itself");
+
+template <class F>
+std::optional<F> ShortDecimal(std::string_view text) {
+    constexpr uint64_t kExactBelow = uint64_t{1} << std::numeric_limits<F>::digits;
+    constexpr size_t kPowers = std::is_same_v<F, float> ? 11 : 23;
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
+    const bool negative = i == 1;
+    uint64_t digits = 0;
+    size_t places = 0, count = 0;
+    bool fraction = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            fraction = true;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 16) return std::nullopt;
+        digits = digits * 10 + static_cast<uint64_t>(c - '0');
+        if (fraction) ++places;
+    }
+    if (digits >= kExactBelow || places >= kPowers) return std::nullopt;
+    const F value = static_cast<F>(digits) / static_cast<F>(kPow10[places]);
+    return negative ? -value : value;
+}
+
+}  // namespace
 
 StoreScalar::Whole StoreScalar::Integer() const {
     Whole whole;
@@ -34,6 +73,7 @@ std::optional<uint64_t> StoreScalar::AsUInt64() const {
 
 std::optional<double> StoreScalar::AsDouble() const {
     if (type == Type::Float) {
+        if (auto quick = ShortDecimal<double>(text)) return quick;
         double value = 0;
         // Out of range here is too small, which reads as zero (the parser refused the too large).
         if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
@@ -48,6 +88,7 @@ std::optional<double> StoreScalar::AsDouble() const {
 
 std::optional<float> StoreScalar::AsFloat() const {
     if (type == Type::Float) {
+        if (auto quick = ShortDecimal<float>(text)) return quick;
         float value = 0;
         if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
             std::errc::result_out_of_range) {

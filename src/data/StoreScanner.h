@@ -22,7 +22,7 @@ public:
     bool AtEnd() const { return p >= t.size(); }
     // The byte at the position; only when not AtEnd.
     char Peek() const { return t[p]; }
-    void Skip() { ++p; }
+    void Skip(size_t count = 1) { p += count; }
     size_t Position() const { return p; }
     std::string_view Text() const { return t; }
 

@@ -59,6 +59,19 @@ bool StoreStreamReader::Name(std::string_view& name) {
     return true;
 }
 
+bool StoreStreamReader::NameIs(std::string_view name) {
+    s.SkipSpace();
+    const std::string_view rest = s.Text().substr(s.Position());
+    if (rest.size() < name.size() + 2 || rest[0] != '"' || rest[name.size() + 1] != '"' ||
+        rest.substr(1, name.size()) != name)
+        return false;
+    s.Skip(name.size() + 2);
+    s.SkipSpace();
+    if (s.AtEnd() || s.Peek() != ':') return false;
+    s.Skip();
+    return true;
+}
+
 bool StoreStreamReader::Open(char bracket) {
     s.SkipSpace();
     if (s.AtEnd() || s.Peek() != bracket) return false;

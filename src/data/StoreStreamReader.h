@@ -113,9 +113,12 @@ private:
         uint64_t seen = 0;
         size_t hint = 0;
         for (bool more = !Close('}'); more;) {
+            size_t field = hint < names->size() && NameIs((*names)[hint]) ? hint++ : kNone;
             std::string_view name;
-            if (!Name(name)) return false;
-            size_t field = Find(*names, name, hint);
+            if (field == kNone) {
+                if (!Name(name)) return false;
+                field = Find(*names, name, hint);
+            }
             if (field == kNone) {
                 if (!SkipValue()) return false;
             } else {
@@ -154,6 +157,8 @@ private:
     bool Scalar(StoreScalar& scalar);
     // A member's name and its colon.
     bool Name(std::string_view& name);
+    // Past the next member's name and its colon when it is `name` as it stands, plain.
+    bool NameIs(std::string_view name);
     bool Open(char bracket);
     // Past `bracket` when it comes next.
     bool Close(char bracket);

@@ -8,12 +8,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "data/LocalOffsets.h"
 #include "data/StoreDateTime.h"
 #include "data/StoreJson.h"
+#include "data/StoreScalar.h"
 #include "data/StoreStreamReader.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -259,6 +261,46 @@ TEST(StoreJsonFloat, SixteenthsWriteTheirShortestText) {
     for (int i = 1; i < 200000; i += 7)
         values.insert(values.end(), {i / 16.0f, -i / 4.0f, i * 3.0f, i / 10.0f});
     for (float v : values) ASSERT_EQ(StoreJson::Write(Amount{v}), R"({"value":)" + shortest(v) + "}") << v;
+}
+
+// Every decimal reads as the float and the double nearest to it (ties to even), as from_chars
+// reads it: short ones, long ones, those at the edges of the exact digits and powers of ten.
+TEST(StoreJsonFloat, DecimalsReadAsTheNearestValue) {
+    std::vector<std::string> texts = {"0.0",
+                                      "-0.0",
+                                      "0.1",
+                                      "-685.25",
+                                      "16777215.0",
+                                      "16777217.0",
+                                      "16777216.5",
+                                      "0.0000000001",
+                                      "0.00000000001",
+                                      "1234567.8",
+                                      "9007199254740993.0",
+                                      "0.3000000000000000444",
+                                      "1.5e3",
+                                      "2.5E-3"};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 200000; ++i) {
+        const uint64_t digits = random() % (uint64_t{1} << (1 + random() % 60));
+        std::string text = std::to_string(digits);
+        const size_t places = random() % (text.size() + 3);
+        if (places >= text.size()) text.insert(0, places - text.size() + 1, '0');
+        text.insert(text.size() - places, ".");
+        if (text.back() == '.') text += '0';
+        texts.push_back(random() % 2 ? "-" + text : text);
+    }
+    for (const std::string& text : texts) {
+        const StoreScalar scalar{StoreScalar::Type::Float, text};
+        float f = 0;
+        double d = 0;
+        std::from_chars(text.data(), text.data() + text.size(), f);
+        std::from_chars(text.data(), text.data() + text.size(), d);
+        const float readFloat = scalar.AsFloat().value_or(NAN);
+        const double readDouble = scalar.AsDouble().value_or(NAN);
+        ASSERT_EQ(std::memcmp(&readFloat, &f, sizeof f), 0) << text << " read as " << readFloat;
+        ASSERT_EQ(std::memcmp(&readDouble, &d, sizeof d), 0) << text << " read as " << readDouble;
+    }
 }
 
 TEST(StoreJsonFloat, NumbersBeyondTheFloatAreRefused) {
