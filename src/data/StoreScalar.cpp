@@ -10,39 +10,74 @@
 
 namespace {
 
-// A decimal without an exponent whose digits and power of ten the type holds exactly is one
-// correctly rounded division away from its value: what from_chars would give, several times
-// sooner. Most numbers in a store are such ("-685.25"); std::nullopt for the others.
 static_assert(FLT_EVAL_METHOD == 0, "one division rounds once, in the type itself");
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Whether the number ends at `at`: no digit, fraction or exponent follows.
+bool Ends(const char* at, const char* end) {
+    return at == end || (!IsDigit(*at) && *at != '.' && *at != 'e' && *at != 'E');
+}
+
+}  // namespace
+
 template <class F>
-std::optional<F> ShortDecimal(std::string_view text) {
+const char* StoreScalar::ShortDecimal(const char* at, const char* end, F& value) {
     constexpr uint64_t kExactBelow = uint64_t{1} << std::numeric_limits<F>::digits;
     constexpr size_t kPowers = std::is_same_v<F, float> ? 11 : 23;
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
-    const bool negative = i == 1;
+    const bool negative = at < end && *at == '-';
+    if (negative) ++at;
+    if (at == end || !IsDigit(*at)) return nullptr;
     uint64_t digits = 0;
-    size_t places = 0, count = 0;
-    bool fraction = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            fraction = true;
-            continue;
-        }
-        if (c < '0' || c > '9' || ++count > 16) return std::nullopt;
-        digits = digits * 10 + static_cast<uint64_t>(c - '0');
-        if (fraction) ++places;
+    size_t count = 0, places = 0;
+    if (*at == '0') {
+        ++at;
+    } else {
+        for (; at < end && IsDigit(*at); ++at, ++count)
+            digits = digits * 10 + static_cast<uint64_t>(*at - '0');
     }
-    if (digits >= kExactBelow || places >= kPowers) return std::nullopt;
-    const F value = static_cast<F>(digits) / static_cast<F>(kPow10[places]);
-    return negative ? -value : value;
+    const bool fraction = at < end && *at == '.';
+    if (fraction) {
+        if (++at == end || !IsDigit(*at)) return nullptr;
+        for (; at < end && IsDigit(*at); ++at, ++count, ++places)
+            digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+    }
+    if (!Ends(at, end) || count > 16 || digits >= kExactBelow || places >= kPowers) return nullptr;
+    if (!fraction) {
+        // A whole number is the integer it reads as, so "-0" is zero.
+        const int64_t whole = static_cast<int64_t>(digits);
+        value = static_cast<F>(negative ? -whole : whole);
+        return at;
+    }
+    const F magnitude = static_cast<F>(digits) / static_cast<F>(kPow10[places]);
+    value = negative ? -magnitude : magnitude;
+    return at;
 }
+template const char* StoreScalar::ShortDecimal(const char*, const char*, float&);
+template const char* StoreScalar::ShortDecimal(const char*, const char*, double&);
 
-}  // namespace
+const char* StoreScalar::ShortInteger(const char* at, const char* end, int64_t& value) {
+    const bool negative = at < end && *at == '-';
+    if (negative) ++at;
+    if (at == end || !IsDigit(*at)) return nullptr;
+    int64_t magnitude = 0;
+    if (*at == '0') {
+        ++at;
+    } else {
+        for (size_t count = 0; at < end && IsDigit(*at); ++at, ++count) {
+            if (count == 18) return nullptr;
+            magnitude = magnitude * 10 + (*at - '0');
+        }
+    }
+    if (!Ends(at, end)) return nullptr;
+    value = negative ? -magnitude : magnitude;
+    return at;
+}
 
 StoreScalar::Whole StoreScalar::Integer() const {
     Whole whole;
@@ -73,8 +108,9 @@ std::optional<uint64_t> StoreScalar::AsUInt64() const {
 
 std::optional<double> StoreScalar::AsDouble() const {
     if (type == Type::Float) {
-        if (auto quick = ShortDecimal<double>(text)) return quick;
         double value = 0;
+        if (ShortDecimal(text.data(), text.data() + text.size(), value) == text.data() + text.size())
+            return value;
         // Out of range here is too small, which reads as zero (the parser refused the too large).
         if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
             std::errc::result_out_of_range)
@@ -88,8 +124,9 @@ std::optional<double> StoreScalar::AsDouble() const {
 
 std::optional<float> StoreScalar::AsFloat() const {
     if (type == Type::Float) {
-        if (auto quick = ShortDecimal<float>(text)) return quick;
         float value = 0;
+        if (ShortDecimal(text.data(), text.data() + text.size(), value) == text.data() + text.size())
+            return value;
         if (std::from_chars(text.data(), text.data() + text.size(), value).ec ==
             std::errc::result_out_of_range) {
             // Too small for a float reads as zero; too large is not a float.

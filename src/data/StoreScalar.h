@@ -87,6 +87,14 @@ public:
         return why;
     }
 
+    // The two forms most numbers in a store have, read straight from the text at `at`: a decimal
+    // without an exponent whose digits and power of ten F holds exactly, which is one correctly
+    // rounded division from its value, and a whole number of up to 18 digits. Where the number
+    // ends, or nullptr when it is not of the form (the long way reads it then).
+    template <class F>
+    static const char* ShortDecimal(const char* at, const char* end, F& value);
+    static const char* ShortInteger(const char* at, const char* end, int64_t& value);
+
 private:
     // An integer's value, as the signed or the unsigned type holds it.
     struct Whole {

@@ -32,6 +32,15 @@ public:
     bool String(std::string& out, bool& unescaped, uint32_t& offset, uint32_t& length);
     // A number from its first character: its kind (Integer or Float) and where its characters are.
     bool Number(StoreScalar::Type& type, uint32_t& offset, uint32_t& length);
+    // A number of the short forms of StoreScalar, read as it is scanned; false, without moving,
+    // for anything else.
+    template <class F>
+    bool ShortDecimal(F& value) {
+        return Moved(StoreScalar::ShortDecimal(t.data() + p, t.data() + t.size(), value));
+    }
+    bool ShortInteger(int64_t& value) {
+        return Moved(StoreScalar::ShortInteger(t.data() + p, t.data() + t.size(), value));
+    }
     // true, false or null.
     bool Word(StoreScalar::Type& type);
 
@@ -40,6 +49,10 @@ public:
     std::string error;
 
 private:
+    bool Moved(const char* to) {
+        if (to) p = static_cast<size_t>(to - t.data());
+        return to != nullptr;
+    }
     bool Character();
     bool Unescape(size_t start, std::string& out, bool& unescaped, uint32_t& offset, uint32_t& length);
     bool Hex4(char32_t& cp);

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "data/StoreBlank.h"
 #include "data/StoreRecord.h"
 #include "data/StoreScalar.h"
 #include "data/StoreScanner.h"
@@ -40,6 +43,18 @@ private:
     template <class T>
     requires IsScalar<T>
     bool Read(T& value) {
+        s.SkipSpace();
+        if constexpr (std::floating_point<T>) {
+            if (s.ShortDecimal(value)) return true;
+        } else if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+            int64_t whole = 0;
+            if (s.ShortInteger(whole)) {
+                // Out of range is a fault, which the document tells.
+                if (!std::in_range<T>(whole)) return false;
+                value = static_cast<T>(whole);
+                return true;
+            }
+        }
         StoreScalar scalar;
         return Scalar(scalar) && !scalar.Into(value);
     }
@@ -60,9 +75,22 @@ private:
             value.reset();
             return SkipNull();
         }
-        auto inner = std::make_shared<T>();
-        if (!Read(*inner)) return false;
-        value = std::move(inner);
+        if constexpr (std::is_constructible_v<T, StoreBlank>) {
+            auto inner = std::make_shared<T>(StoreBlank{});
+            uint64_t given = 0;
+            if (!ReadMembers(*inner, given)) return false;
+            const auto& names = *StoreRecord::Names<T>();
+            inner->StoreBlankFill([&](std::string_view member) {
+                for (size_t i = 0; i < names.size(); ++i)
+                    if (names[i] == member) return (given >> i & 1) != 0;
+                return false;
+            });
+            value = std::move(inner);
+        } else {
+            auto inner = std::make_shared<T>();
+            if (!Read(*inner)) return false;
+            value = std::move(inner);
+        }
         return true;
     }
     template <class T, class A>
@@ -108,9 +136,14 @@ private:
             record = T{};
             return SkipNull();
         }
+        uint64_t given = 0;
+        return ReadMembers(record, given);
+    }
+    // The object's members into the record's fields; `given` has a bit for each field read.
+    template <class T>
+    bool ReadMembers(T& record, uint64_t& given) {
         const auto& names = StoreRecord::Names<T>();
         if (!names || names->size() > 64 || !Open('{')) return false;
-        uint64_t seen = 0;
         size_t hint = 0;
         for (bool more = !Close('}'); more;) {
             size_t field = hint < names->size() && NameIs((*names)[hint]) ? hint++ : kNone;
@@ -123,8 +156,8 @@ private:
                 if (!SkipValue()) return false;
             } else {
                 // The last of repeated names counts: that is the document's to find.
-                if (seen >> field & 1) return false;
-                seen |= uint64_t{1} << field;
+                if (given >> field & 1) return false;
+                given |= uint64_t{1} << field;
                 FieldAt visit{*this, field};
                 StoreRecord::Visit(record, visit);
                 if (!visit.read) return false;
