@@ -1,8 +1,10 @@
 #include "data/StoreScalar.h"
 
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -21,6 +23,36 @@ bool Ends(const char* at, const char* end) {
     return at == end || (!IsDigit(*at) && *at != '.' && *at != 'e' && *at != 'E');
 }
 
+constexpr uint64_t kPow10Whole[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// The run of digits from `at` appended to `digits`, eight bytes at a time where the text has
+// them; `count` says how many there are in all. Where the run ends.
+const char* Digits(const char* at, const char* end, uint64_t& digits, size_t& count) {
+    while (end - at >= 8) {
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, at, 8);
+        // Each byte less '0': a digit when below ten. A byte that borrows or carries is no digit
+        // and only disturbs those after it.
+        const uint64_t x = bytes - 0x3030303030303030;
+        const uint64_t other = (x | (x + 0x7676767676767676)) & 0x8080808080808080;
+        const int run = other ? std::countr_zero(other) / 8 : 8;
+        if (run == 0) return at;
+        // The run's digits at the top, zeros before them, then pairs, fours and eights summed.
+        uint64_t v = run == 8 ? x : x << (8 * (8 - run));
+        v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FF;
+        v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFF;
+        v = (v * 10000 + (v >> 32)) & 0xFFFFFFFF;
+        count += static_cast<size_t>(run);
+        // Past 16 digits the caller takes the long way, whatever `digits` holds.
+        if (count > 16) return at + run;
+        digits = digits * kPow10Whole[run] + v;
+        at += run;
+        if (run < 8) return at;
+    }
+    for (; at < end && IsDigit(*at); ++at, ++count) digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+    return at;
+}
+
 }  // namespace
 
 template <class F>
@@ -35,17 +67,16 @@ const char* StoreScalar::ShortDecimal(const char* at, const char* end, F& value)
     if (at == end || !IsDigit(*at)) return nullptr;
     uint64_t digits = 0;
     size_t count = 0, places = 0;
-    if (*at == '0') {
+    if (*at == '0')
         ++at;
-    } else {
-        for (; at < end && IsDigit(*at); ++at, ++count)
-            digits = digits * 10 + static_cast<uint64_t>(*at - '0');
-    }
+    else
+        at = Digits(at, end, digits, count);
     const bool fraction = at < end && *at == '.';
     if (fraction) {
         if (++at == end || !IsDigit(*at)) return nullptr;
-        for (; at < end && IsDigit(*at); ++at, ++count, ++places)
-            digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+        const size_t before = count;
+        at = Digits(at, end, digits, count);
+        places = count - before;
     }
     if (!Ends(at, end) || count > 16 || digits >= kExactBelow || places >= kPowers) return nullptr;
     if (!fraction) {

@@ -62,9 +62,10 @@ bool StoreStreamReader::Name(std::string_view& name) {
 bool StoreStreamReader::NameIs(std::string_view name) {
     s.SkipSpace();
     const std::string_view rest = s.Text().substr(s.Position());
-    if (rest.size() < name.size() + 2 || rest[0] != '"' || rest[name.size() + 1] != '"' ||
-        rest.substr(1, name.size()) != name)
-        return false;
+    if (rest.size() < name.size() + 2 || rest[0] != '"' || rest[name.size() + 1] != '"') return false;
+    // Names are short: byte by byte beats a call.
+    for (size_t i = 0; i < name.size(); ++i)
+        if (rest[i + 1] != name[i]) return false;
     s.Skip(name.size() + 2);
     s.SkipSpace();
     if (s.AtEnd() || s.Peek() != ':') return false;

@@ -87,6 +87,11 @@ struct Amount {
     STORE_FIELDS(value)
 };
 
+struct Precise {
+    double value{0};
+    STORE_FIELDS(value)
+};
+
 struct Named {
     std::string name;
     STORE_FIELDS(name)
@@ -300,6 +305,14 @@ TEST(StoreJsonFloat, DecimalsReadAsTheNearestValue) {
         const double readDouble = scalar.AsDouble().value_or(NAN);
         ASSERT_EQ(std::memcmp(&readFloat, &f, sizeof f), 0) << text << " read as " << readFloat;
         ASSERT_EQ(std::memcmp(&readDouble, &d, sizeof d), 0) << text << " read as " << readDouble;
+        // Straight from a store's text, where more text follows the number.
+        Amount amount;
+        Precise precise;
+        ASSERT_TRUE(StoreStreamReader(R"({"value":)" + text + "}").ReadWhole(amount)) << text;
+        ASSERT_TRUE(StoreStreamReader(R"({"value":)" + text + R"(,"x":"more text"})").ReadWhole(precise))
+            << text;
+        ASSERT_EQ(std::memcmp(&amount.value, &f, sizeof f), 0) << text << " read as " << amount.value;
+        ASSERT_EQ(std::memcmp(&precise.value, &d, sizeof d), 0) << text << " read as " << precise.value;
     }
 }
 
