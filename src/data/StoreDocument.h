@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "data/StoreScalar.h"
+
 class StoreNode;
 
-// One JSON text parsed for the store reader, strictly (RFC 8259: UTF-8, no comments or trailing
-// commas; a leading byte-order mark is skipped). Values lie in flat arrays; texts without escapes
-// and numbers stay in the parsed text, so the document is valid while that text lives. A number is
-// turned into a value when it is read: a float straight from its own text (going through the
-// double would round twice and miss a few floats).
+// One JSON text parsed for the store reader, as StoreScanner reads it. Values lie in flat arrays;
+// texts without escapes and numbers stay in the parsed text, so the document is valid while that
+// text lives. A number is turned into a value when it is read (StoreScalar).
 class StoreDocument {
 public:
     // std::nullopt, and the reason in `error`, when the text is not exactly one JSON value.
@@ -20,7 +20,7 @@ public:
 
     StoreNode root() const;
 
-    enum class Type : uint8_t { Null, False, True, Integer, Float, String, Array, Object };
+    using Type = StoreScalar::Type;
 
     struct Value {
         Type type{Type::Null};

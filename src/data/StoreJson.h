@@ -17,6 +17,9 @@
 #include "data/StoreFields.h"
 #include "data/StoreJsonWriter.h"
 #include "data/StoreNode.h"
+#include "data/StoreRecord.h"
+#include "data/StoreScalar.h"
+#include "data/StoreStreamReader.h"
 #include "data/Vector2Array.h"
 #include "data/Vector3Array.h"
 #include "platform/core/DateTime.h"
@@ -50,6 +53,16 @@ public:
     // On failure `value` may be partly filled: read into a fresh record.
     template <class T>
     static bool Read(std::string_view text, T& value, std::string* error = nullptr) {
+        // Straight into the record; a text that does not read that way is read again from where
+        // it started, through a document, which knows how and why.
+        T before = value;
+        if (StoreStreamReader(text).ReadWhole(value)) return true;
+        value = std::move(before);
+        return ReadDocument(text, value, error);
+    }
+    // The same outcome through a document of the whole text.
+    template <class T>
+    static bool ReadDocument(std::string_view text, T& value, std::string* error = nullptr) {
         auto document = StoreDocument::Parse(text, error);
         if (!document) return false;
         Reader reader;
@@ -63,36 +76,14 @@ public:
     }
 
 private:
-    struct Probe {
-        template <class Field>
-        void operator()(const char*, Field&) {}
-    };
-    template <class T>
-    static constexpr bool HasMemberFields = requires(T& self, Probe& probe) {
-        T::StoreFields(self, probe);
-    };
-    template <class T>
-    static constexpr bool HasFreeFields = requires(T& self, Probe& probe) {
-        StoreFields(self, probe);
-    };
     template <class T>
     static constexpr bool IsRecord() {
-        return HasMemberFields<T> || HasFreeFields<T>;
+        return StoreRecord::Is<T>();
     }
-
     template <class Self, class Visit>
     static void VisitFields(Self& self, Visit& visit) {
-        using T = std::remove_const_t<Self>;
-        if constexpr (HasMemberFields<T>)
-            T::StoreFields(self, visit);
-        else
-            StoreFields(self, visit);
+        StoreRecord::Visit(self, visit);
     }
-
-    template <class T>
-    struct IsMap : std::false_type {};
-    template <class K, class V, class C, class A>
-    struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 
     // --- writing ---------------------------------------------------------------------------------
 
@@ -216,72 +207,10 @@ private:
             }
         };
 
-        void Read(StoreNode node, bool& value) {
-            if (node.IsBool())
-                value = node.AsBool();
-            else
-                Fail("expected true or false");
-        }
         template <class T>
-        requires std::integral<T> &&(!std::same_as<T, bool>)void Read(StoreNode node, T& value) {
-            if (!node.IsInteger())
-                return Fail(node.IsNumber() ? "expected a whole number" : "expected a number");
-            if constexpr (std::is_signed_v<T>) {
-                auto wide = node.AsInt64();
-                if (!wide || !std::in_range<T>(*wide)) return Fail("number out of range");
-                value = static_cast<T>(*wide);
-            } else {
-                auto wide = node.AsUInt64();
-                if (!wide || !std::in_range<T>(*wide)) return Fail("number out of range");
-                value = static_cast<T>(*wide);
-            }
-        }
-        template <class T>
-        requires std::floating_point<T>
+        requires requires(const StoreScalar& scalar, T& value) { scalar.Into(value); }
         void Read(StoreNode node, T& value) {
-            if (node.IsString()) {
-                std::string_view text = node.AsString();
-                if (text == "NaN")
-                    value = std::numeric_limits<T>::quiet_NaN();
-                else if (text == "Infinity")
-                    value = std::numeric_limits<T>::infinity();
-                else if (text == "-Infinity")
-                    value = -std::numeric_limits<T>::infinity();
-                else
-                    Fail("expected a number");
-                return;
-            }
-            std::optional<T> number;
-            if constexpr (std::is_same_v<T, float>)
-                number = node.AsFloat();
-            else
-                number = static_cast<std::optional<T>>(node.AsDouble());
-            if (number)
-                value = *number;
-            else
-                Fail(node.IsNumber() ? "number out of range" : "expected a number");
-        }
-        template <class T>
-        requires std::is_enum_v<T>
-        void Read(StoreNode node, T& value) {
-            std::underlying_type_t<T> number{};
-            Read(node, number);
-            if (error.empty()) value = static_cast<T>(number);
-        }
-        void Read(StoreNode node, std::string& value) {
-            if (node.IsString())
-                value.assign(node.AsString());
-            else if (node.IsNull())
-                value.clear();
-            else
-                Fail("expected a text");
-        }
-        void Read(StoreNode node, platform::DateTime& value) {
-            auto time = node.IsString() ? StoreDateTime::Parse(node.AsString()) : std::nullopt;
-            if (time)
-                value = *time;
-            else
-                Fail("expected a date-time");
+            if (const char* why = node.Scalar().Into(value)) Fail(why);
         }
         template <class T>
         void Read(StoreNode node, std::optional<T>& value) {
@@ -333,15 +262,7 @@ private:
                 std::string_view name = node.KeyAt(i);
                 Push({name});
                 K key{};
-                if constexpr (std::is_same_v<K, std::string>) {
-                    key = std::string(name);
-                } else {
-                    auto number = ReadKey(name);
-                    if (number && std::in_range<K>(*number))
-                        key = static_cast<K>(*number);
-                    else
-                        Fail("key is not a number in range");
-                }
+                if (!StoreRecord::Key(name, key)) Fail("key is not a number in range");
                 V element{};
                 if (error.empty()) Read(node.At(i), element);
                 Pop();
@@ -359,7 +280,5 @@ private:
             ReadVisit visit{*this, node};
             VisitFields(record, visit);
         }
-
-        static std::optional<int64_t> ReadKey(std::string_view name);
     };
 };

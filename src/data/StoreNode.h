@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/StoreDocument.h"
+#include "data/StoreScalar.h"
 
 // One value inside a StoreDocument; valid while the document lives.
 class StoreNode {
@@ -23,13 +24,15 @@ public:
 
     bool AsBool() const { return Is(Type::True); }
     std::string_view AsString() const { return m_document->Text(Value()); }
+    // The value with its characters; an array's or an object's have none.
+    StoreScalar Scalar() const;
     // Integers that the type holds; std::nullopt otherwise.
-    std::optional<int64_t> AsInt64() const;
-    std::optional<uint64_t> AsUInt64() const;
+    std::optional<int64_t> AsInt64() const { return Scalar().AsInt64(); }
+    std::optional<uint64_t> AsUInt64() const { return Scalar().AsUInt64(); }
     // Numbers as the nearest double, or the float their text reads as; std::nullopt when not a
     // number or beyond the float's range.
-    std::optional<double> AsDouble() const;
-    std::optional<float> AsFloat() const;
+    std::optional<double> AsDouble() const { return Scalar().AsDouble(); }
+    std::optional<float> AsFloat() const { return Scalar().AsFloat(); }
 
     // Elements of an array, members of an object.
     size_t Size() const;
@@ -45,13 +48,6 @@ private:
 
     const StoreDocument::Value& Value() const { return m_document->value(m_index); }
     bool Is(Type type) const { return Value().type == type; }
-    // An integer's value, as the signed or the unsigned type holds it.
-    struct Whole {
-        int64_t signedValue{0};
-        uint64_t unsignedValue{0};
-        bool negative{false};
-    };
-    Whole Integer() const;
 
     const StoreDocument* m_document{nullptr};
     uint32_t m_index{0};

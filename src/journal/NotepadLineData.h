@@ -6,4 +6,5 @@
 class NotepadLineData : public NotepadLineDataBase {
 public:
     NotepadLineData() : NotepadLineDataBase(NotepadDataLineEnum::Line) {}
+    explicit NotepadLineData(StoreBlank blank) : NotepadLineDataBase(blank, NotepadDataLineEnum::Line) {}
 };

@@ -26,4 +26,5 @@ public:
 protected:
     NotepadLineDataBase() = default;
     explicit NotepadLineDataBase(NotepadDataLineEnum k) : kind(k) {}
+    NotepadLineDataBase(StoreBlank blank, NotepadDataLineEnum k) : NotepadDataBase(blank), kind(k) {}
 };

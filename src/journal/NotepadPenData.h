@@ -6,4 +6,5 @@
 class NotepadPenData : public NotepadLineDataBase {
 public:
     NotepadPenData() : NotepadLineDataBase(NotepadDataLineEnum::Pen) {}
+    explicit NotepadPenData(StoreBlank blank) : NotepadLineDataBase(blank, NotepadDataLineEnum::Pen) {}
 };

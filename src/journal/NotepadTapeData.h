@@ -6,4 +6,5 @@
 class NotepadTapeData : public NotepadLineDataBase {
 public:
     NotepadTapeData() : NotepadLineDataBase(NotepadDataLineEnum::Tape) {}
+    explicit NotepadTapeData(StoreBlank blank) : NotepadLineDataBase(blank, NotepadDataLineEnum::Tape) {}
 };

@@ -8,6 +8,8 @@
 // leaves the view's own font; `format` aligns 0 left, 1 centre, 2 right.
 class NotepadTextData : public NotepadDataBase {
 public:
+    using NotepadDataBase::NotepadDataBase;
+
     std::string word{};
     float fontSize{0};
     std::string color{};

@@ -8,12 +8,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "data/LocalOffsets.h"
 #include "data/StoreDateTime.h"
 #include "data/StoreJson.h"
+#include "data/StoreScalar.h"
+#include "data/StoreStreamReader.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 
@@ -81,6 +84,11 @@ struct Everything {
 
 struct Amount {
     float value{0};
+    STORE_FIELDS(value)
+};
+
+struct Precise {
+    double value{0};
     STORE_FIELDS(value)
 };
 
@@ -258,6 +266,54 @@ TEST(StoreJsonFloat, SixteenthsWriteTheirShortestText) {
     for (int i = 1; i < 200000; i += 7)
         values.insert(values.end(), {i / 16.0f, -i / 4.0f, i * 3.0f, i / 10.0f});
     for (float v : values) ASSERT_EQ(StoreJson::Write(Amount{v}), R"({"value":)" + shortest(v) + "}") << v;
+}
+
+// Every decimal reads as the float and the double nearest to it (ties to even), as from_chars
+// reads it: short ones, long ones, those at the edges of the exact digits and powers of ten.
+TEST(StoreJsonFloat, DecimalsReadAsTheNearestValue) {
+    std::vector<std::string> texts = {"0.0",
+                                      "-0.0",
+                                      "0.1",
+                                      "-685.25",
+                                      "16777215.0",
+                                      "16777217.0",
+                                      "16777216.5",
+                                      "0.0000000001",
+                                      "0.00000000001",
+                                      "1234567.8",
+                                      "9007199254740993.0",
+                                      "0.3000000000000000444",
+                                      "1.5e3",
+                                      "2.5E-3"};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 200000; ++i) {
+        const uint64_t digits = random() % (uint64_t{1} << (1 + random() % 60));
+        std::string text = std::to_string(digits);
+        const size_t places = random() % (text.size() + 3);
+        if (places >= text.size()) text.insert(0, places - text.size() + 1, '0');
+        text.insert(text.size() - places, ".");
+        if (text.back() == '.') text += '0';
+        texts.push_back(random() % 2 ? "-" + text : text);
+    }
+    for (const std::string& text : texts) {
+        const StoreScalar scalar{StoreScalar::Type::Float, text};
+        float f = 0;
+        double d = 0;
+        std::from_chars(text.data(), text.data() + text.size(), f);
+        std::from_chars(text.data(), text.data() + text.size(), d);
+        const float readFloat = scalar.AsFloat().value_or(NAN);
+        const double readDouble = scalar.AsDouble().value_or(NAN);
+        ASSERT_EQ(std::memcmp(&readFloat, &f, sizeof f), 0) << text << " read as " << readFloat;
+        ASSERT_EQ(std::memcmp(&readDouble, &d, sizeof d), 0) << text << " read as " << readDouble;
+        // Straight from a store's text, where more text follows the number.
+        Amount amount;
+        Precise precise;
+        ASSERT_TRUE(StoreStreamReader(R"({"value":)" + text + "}").ReadWhole(amount)) << text;
+        ASSERT_TRUE(StoreStreamReader(R"({"value":)" + text + R"(,"x":"more text"})").ReadWhole(precise))
+            << text;
+        ASSERT_EQ(std::memcmp(&amount.value, &f, sizeof f), 0) << text << " read as " << amount.value;
+        ASSERT_EQ(std::memcmp(&precise.value, &d, sizeof d), 0) << text << " read as " << precise.value;
+    }
 }
 
 TEST(StoreJsonFloat, NumbersBeyondTheFloatAreRefused) {
@@ -507,4 +563,79 @@ TEST_F(StoreDateTimeTest, DateTimesReadBackThroughRecords) {
         EXPECT_EQ(back.ticks, time.ticks) << StoreJson::Write(Moment{time});
         EXPECT_EQ(back.kind, time.kind);
     }
+}
+
+// The reader goes straight from the text into the record when it can and through a document of
+// the whole text when it cannot (a fault, a member given twice); both ways give one outcome.
+TEST(StoreJsonRead, StraightAndThroughADocumentReadAlike) {
+    struct Case {
+        const char* text;
+        bool straight;
+    } cases[] = {
+        {R"({"count":3,"unknown":{"deep":[1,2,{"x":null,"y":[[],{}]}]},"embedded":{"id":4},"x":"y"})", true},
+        {R"({"\u0063ount":5,"na\u006De":"esc\"aped","note":null,"pets":[null,{"love":2}]})", true},
+        {R"({"byId":{"1":"one","01":"again"},"byName":{"b":1,"b":2},"x":1,"x":2})", true},
+        {R"({"embedded":null,"favourite":{"id":2},"when":"2024-03-05T07:08:09Z","ids":[]})", true},
+        {R"( {"flag" : true , "amount" : -1.5e-3 , "stickers" : [ { } ] } )", true},
+        {"\xef\xbb\xbf{\"name\":\"a\"}\n\n", true},
+        {R"({"amount":-0,"precise":-0.0,"count":-0,"unsignedCount":-0,"stamp":-123456789012345678,"small":-128})",
+         true},
+        {R"({"amount":16777217,"precise":9007199254740993,"stamp":1234567890123456789})", true},
+        {R"({"count":1,"when":null})", false},
+        {R"({"amount":0.1,"precise":0.30000000000000004,"stamp":9223372036854775807})", true},
+        {R"({"unsignedCount":-1})", false},
+        {R"({"small":128})", false},
+        {R"({"count":0123})", false},
+        {R"({"amount":1.})", false},
+        {R"({"amount":-})", false},
+        {R"({"amount":2e})", false},
+        {R"({"count":"x","count":3})", false},
+        {R"({"stickers":[{"imageID":1,"imageID":2}],"ids":[1,2,3]})", false},
+        {R"({"name":5,"count":"x"})", false},
+        {R"({"count":1,"unknown":[1,2)", false},
+        {R"({"count":1,"unknown":[1,2]]})", false},
+        {R"({"count":1,"unknown":{"a" 1}})", false},
+        {R"({"count":1,"unknown":"\ud800"})", false},
+        {R"({"count":1,"unknown":{"a":1,}})", false},
+        {R"({"favourite":nul})", false},
+        {R"({"ids":[1 2]})", false},
+        {R"({"ids":[1,]})", false},
+        {R"({"precise":1e999})", false},
+        {R"({"count":1}x)", false},
+        {"null", false},
+        {"[]", false},
+    };
+    for (const auto& c : cases) {
+        Everything straight, document;
+        bool direct = StoreStreamReader(c.text).ReadWhole(straight);
+        EXPECT_EQ(direct, c.straight) << c.text;
+        bool read = StoreJson::ReadDocument(c.text, document);
+        if (direct) {
+            EXPECT_TRUE(read) << c.text;
+            EXPECT_EQ(StoreJson::Write(straight), StoreJson::Write(document)) << c.text;
+        }
+        Everything either;
+        EXPECT_EQ(StoreJson::Read(c.text, either), read) << c.text;
+    }
+}
+
+// A member given twice counts once, the last time, even after the first has been read into the
+// record: the record is read again from what it held before.
+TEST(StoreJsonRead, RepeatedMembersReadFromTheRecordAsItWas) {
+    Everything e;
+    e.embedded = {9, 8};
+    e.count = 5;
+    std::string error;
+    ASSERT_TRUE(
+        StoreJson::Read(R"({"ids":[7],"embedded":{"id":4},"embedded":{"love":2},"name":"b"})", e, &error))
+        << error;
+    EXPECT_EQ(e.embedded.id, 9);
+    EXPECT_EQ(e.embedded.love, 2);
+    EXPECT_EQ(e.ids, (std::vector<int>{7}));
+    EXPECT_EQ(e.count, 5);
+    EXPECT_EQ(e.name, "b");
+    // Of two faults, the one of the field read first is given, wherever it stands in the text.
+    Everything f;
+    EXPECT_FALSE(StoreJson::Read(R"({"name":5,"count":"x"})", f, &error));
+    EXPECT_NE(error.find("count: expected a number"), std::string::npos) << error;
 }

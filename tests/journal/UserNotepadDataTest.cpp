@@ -48,6 +48,36 @@ TEST_F(PageModelTest, RecordsGetFreshIdsThatCopiesAndTheStoreKeep) {
     EXPECT_EQ(NotepadLineData{}.kind, NotepadDataLineEnum::Line);
 }
 
+// A page read from a text keeps every stored id, an empty one too; an element stored without one
+// gets a fresh id of its own, as a new element does. Each kind keeps its own stroke kind.
+TEST_F(PageModelTest, ReadElementsKeepTheirStoredIdsAndThoseWithoutGetFreshOnes) {
+    const std::regex guid("[0-9a-f]{32}");
+    const std::string text =
+        R"({"imageDatas":[{"id":"photo","filterID":2},{"filterID":3}],"textDatas":[{"word":"hi"},{"id":""}],)"
+        R"("tagsDatas":[{"imageID":4}],"lineDatas":[{"id":"line"}],"tapeDatas":[{"style":2}],"penDatas":[{}]})";
+    // Straight from the text, and through a document when a member is given twice.
+    for (const std::string& form : {text, text.substr(0, text.size() - 1) + R"(,"pages":1,"pages":2})"}) {
+        UserNotepadData page;
+        ASSERT_TRUE(StoreJson::Read(form, page)) << form;
+        ASSERT_EQ(page.imageDatas.size(), 2u);
+        EXPECT_EQ(page.imageDatas[0]->id, "photo");
+        EXPECT_EQ(page.imageDatas[0]->filterID, 2);
+        EXPECT_EQ(page.textDatas[0]->word, "hi");
+        EXPECT_EQ(page.textDatas[1]->id, "");
+        EXPECT_EQ(page.lineDatas[0]->id, "line");
+        EXPECT_EQ(page.pages, form == text ? 0 : 2);
+        const std::string fresh[] = {page.imageDatas[1]->id, page.textDatas[0]->id, page.tagsDatas[0]->id,
+                                     page.tapeDatas[0]->id, page.penDatas[0]->id};
+        for (const std::string& id : fresh) EXPECT_TRUE(std::regex_match(id, guid)) << id;
+        EXPECT_EQ(std::set<std::string>(std::begin(fresh), std::end(fresh)).size(), std::size(fresh));
+        EXPECT_EQ(page.lineDatas[0]->kind, NotepadDataLineEnum::Line);
+        EXPECT_EQ(page.tapeDatas[0]->kind, NotepadDataLineEnum::Tape);
+        EXPECT_EQ(page.tapeDatas[0]->style, 2);
+        EXPECT_EQ(page.penDatas[0]->kind, NotepadDataLineEnum::Pen);
+        EXPECT_EQ(page.penDatas[0]->localScale, Vector3Array(1, 1, 1));
+    }
+}
+
 TEST_F(PageModelTest, ElementJsonHoldsBaseAndOwnFieldsSideBySide) {
     NotepadTagsData sticker;
     sticker.imageID = 7;
