@@ -16,8 +16,9 @@ public:
 
     // The text's length and byte-order mark; false when it cannot be read at all.
     bool Begin();
+    static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
     void SkipSpace() {
-        while (p < t.size() && (t[p] == ' ' || t[p] == '\n' || t[p] == '\r' || t[p] == '\t')) ++p;
+        while (p < t.size() && IsSpace(t[p])) ++p;
     }
     bool AtEnd() const { return p >= t.size(); }
     // The byte at the position; only when not AtEnd.

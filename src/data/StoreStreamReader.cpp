@@ -66,10 +66,12 @@ bool StoreStreamReader::NameIs(std::string_view name) {
     // Names are short: byte by byte beats a call.
     for (size_t i = 0; i < name.size(); ++i)
         if (rest[i + 1] != name[i]) return false;
-    s.Skip(name.size() + 2);
-    s.SkipSpace();
-    if (s.AtEnd() || s.Peek() != ':') return false;
-    s.Skip();
+    // Nothing is taken unless the colon follows: otherwise the name is read the long way, which
+    // meets the fault where it is.
+    size_t colon = name.size() + 2;
+    while (colon < rest.size() && StoreScanner::IsSpace(rest[colon])) ++colon;
+    if (colon >= rest.size() || rest[colon] != ':') return false;
+    s.Skip(colon + 1);
     return true;
 }
 

@@ -602,6 +602,9 @@ TEST(StoreJsonRead, StraightAndThroughADocumentReadAlike) {
         {R"({"ids":[1,]})", false},
         {R"({"precise":1e999})", false},
         {R"({"count":1}x)", false},
+        {R"({"flag""count":1})", false},
+        {R"({"flag" "count" : 1})", false},
+        {R"({"flag" : true, "count" 1})", false},
         {"null", false},
         {"[]", false},
     };
