@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/StoreFields.h"
+#include "data/StoreRecord.h"
 
 // A deep copy of a store record through its STORE_FIELDS, for the writer thread: every record
 // pointer of the copy is followed and copied as well, so the copy shares nothing the main thread
@@ -52,9 +52,9 @@ private:
     static void Own(std::map<K, V, C, A>& map) {
         for (auto& entry : map) Own(entry.second);
     }
-    template <StoreRecord T>
-    static void Own(T& record) {
+    template <class T>
+    requires(StoreRecord::Is<T>()) static void Own(T& record) {
         OwnVisit visit;
-        VisitStoreFields(record, visit);
+        StoreRecord::Visit(record, visit);
     }
 };

@@ -41,28 +41,6 @@
 
 #define STORE_FIELDS_ONE(field) storeVisit(#field, storeSelf.field);
 
-// Whether T names its members in one of the ways above, and the visit of them.
-struct StoreFieldsProbe {
-    template <class Field>
-    void operator()(const char*, Field&) {}
-};
-template <class T>
-concept HasMemberStoreFields = requires(T& self, StoreFieldsProbe& probe) {
-    T::StoreFields(self, probe);
-};
-template <class T>
-concept StoreRecord = HasMemberStoreFields<T> || requires(T& self, StoreFieldsProbe& probe) {
-    StoreFields(self, probe);
-};
-template <class Self, class Visit>
-void VisitStoreFields(Self& self, Visit& visit) {
-    using T = std::remove_const_t<Self>;
-    if constexpr (HasMemberStoreFields<T>)
-        T::StoreFields(self, visit);
-    else
-        StoreFields(self, visit);
-}
-
 // Applies `macro` to every argument (up to a few hundred of them).
 #define STORE_FIELDS_FOR_EACH(macro, ...) \
     __VA_OPT__(STORE_FIELDS_EXPAND(STORE_FIELDS_FOR_EACH_STEP(macro, __VA_ARGS__)))
