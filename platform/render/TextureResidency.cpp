@@ -25,7 +25,7 @@ bool TextureResidency::Idle(Texture2D::UseStamp& stamp) const {
         stamp = Now();
         return false;
     }
-    return m_paint - stamp.paint > kIdlePaints && m_frame - stamp.frame > kIdleFrames;
+    return Expired(stamp);
 }
 
 int TextureResidency::StartPaint(long frame) {

@@ -35,8 +35,14 @@ public:
     // Bytes of texels that watched textures hold now.
     int64_t residentBytes();
 
-private:
+    // The current paint and frame, to stamp a use with.
     Texture2D::UseStamp Now() const { return {m_paint, m_frame}; }
+    // Whether a use stamped at `stamp` is older than the idle limits.
+    bool Expired(Texture2D::UseStamp stamp) const {
+        return m_paint - stamp.paint > kIdlePaints && m_frame - stamp.frame > kIdleFrames;
+    }
+
+private:
     // Whether `stamp` is older than the idle limits; a first look (never stamped) starts it.
     bool Idle(Texture2D::UseStamp& stamp) const;
 
