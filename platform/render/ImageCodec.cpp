@@ -78,7 +78,7 @@ void MakeBand(const Texture2D& texture, int channels, int first, int last, bool 
     band.ok = final ? result == Z_STREAM_END : result == Z_OK && z.avail_in == 0;
     band.deflated.resize(z.total_out);
     deflateEnd(&z);
-    band.filtered = {};
+    std::vector<uint8_t>().swap(band.filtered);
 }
 
 std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path) {

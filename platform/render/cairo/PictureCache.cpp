@@ -46,10 +46,15 @@ void PictureCache::Clear() {
 }
 
 void PictureCache::StartPaint(int64_t area) {
-    m_largest = std::max(m_largest, area);
+    static_assert(std::tuple_size_v<decltype(m_recentAreas)> == kKeepPaints + 1);
     ++m_paints;
+    // The budgets follow the surfaces of the last paints: one large capture must not leave room
+    // for screens of its size behind it.
+    m_recentAreas[m_paints % m_recentAreas.size()] = area;
+    m_largest = *std::max_element(m_recentAreas.begin(), m_recentAreas.end());
     while (!m_entries.empty() && m_entries.back().lastPaint + kKeepPaints < m_paints)
         Erase(std::prev(m_entries.end()));
+    KeepWithin(kKeptScreens * std::max(m_largest, kPhoneScreen));
 }
 
 void PictureCache::Erase(Entries::iterator it) {

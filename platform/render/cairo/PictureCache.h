@@ -2,6 +2,7 @@
 
 // Pictures of draws that repeat from frame to frame; only platform/render/cairo includes this.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <list>
@@ -90,6 +91,7 @@ private:
     std::unordered_multimap<uint64_t, Entries::iterator> m_byHash;
     int64_t m_area{0};
     int64_t m_keptArea{0};
+    std::array<int64_t, 5> m_recentAreas{};  // of the last paints, as many as a picture outlives
     int64_t m_largest{0};
     int m_missesSinceSweep{0};
     uint64_t m_paints{0};
