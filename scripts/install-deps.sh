@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-mixer-dev
   libcairo2-dev libpango1.0-dev
-  libstb-dev zlib1g-dev nlohmann-json3-dev
+  libstb-dev zlib1g-dev libpng-dev nlohmann-json3-dev
   libssl-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-noto-color-emoji fontconfig

@@ -1,8 +1,10 @@
 #include "platform/render/ImageCodec.h"
 
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -76,7 +78,7 @@ void MakeBand(const Texture2D& texture, int channels, int first, int last, bool 
     band.ok = final ? result == Z_STREAM_END : result == Z_OK && z.avail_in == 0;
     band.deflated.resize(z.total_out);
     deflateEnd(&z);
-    band.filtered = {};
+    std::vector<uint8_t>().swap(band.filtered);
 }
 
 std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path) {
@@ -85,13 +87,64 @@ std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path) {
     return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+struct PngBytes {
+    const std::vector<uint8_t>* bytes{nullptr};
+    size_t read{0};
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t size) {
+    auto* in = static_cast<PngBytes*>(png_get_io_ptr(png));
+    if (size > in->bytes->size() - in->read) png_error(png, "truncated");
+    std::memcpy(out, in->bytes->data() + in->read, size);
+    in->read += size;
+}
+
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
+// libpng writes the rows straight into the texels, bottom row first: no picture-sized buffer on
+// the way (a large atlas would otherwise need three times its size while it decodes). Colours come
+// as they are in the file, as stb gives them: no gamma applied, 16-bit channels cut to their high
+// byte, checksums not enforced.
+bool DecodePngInto(const std::vector<uint8_t>& bytes, int width, int height, std::vector<uint8_t>& texels) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnorePngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    std::vector<png_bytep> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rows[static_cast<size_t>(y)] = &texels[static_cast<size_t>(height - 1 - y) * width * 4];
+    PngBytes in{&bytes, 0};
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &in, ReadPngBytes);
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_read_info(png, info);
+    if (png_get_image_width(png, info) != static_cast<png_uint_32>(width) ||
+        png_get_image_height(png, info) != static_cast<png_uint_32>(height))
+        png_error(png, "size changed");
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "not RGBA");
+    png_read_image(png, rows.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
 // Decodes `bytes` into `texels`, bottom row first, when the picture is `width` × `height`.
 bool DecodeInto(const std::vector<uint8_t>& bytes, int width, int height, std::vector<uint8_t>& texels) {
+    if (texels.size() != static_cast<size_t>(width) * height * 4) return false;
+    if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0)
+        return DecodePngInto(bytes, width, height, texels);
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
     if (!pixels) return false;
-    bool fits = w == width && h == height && texels.size() == static_cast<size_t>(w) * h * 4;
+    bool fits = w == width && h == height;
     size_t row = static_cast<size_t>(w) * 4;
     if (fits)
         for (int y = 0; y < h; ++y)

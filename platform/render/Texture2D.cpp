@@ -56,7 +56,7 @@ bool Texture2D::Release(bool backendToo) {
     if (backendToo) backendCache.reset();
     if (!resident()) return true;
     m_resident.store(false, std::memory_order_release);
-    m_data = {};
+    std::vector<uint8_t>().swap(m_data);  // `m_data = {}` would keep the capacity
     return true;
 }
 

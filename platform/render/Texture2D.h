@@ -85,6 +85,7 @@ public:
     };
     mutable UseStamp lastDrawn{};
     mutable UseStamp lastRead{};
+    mutable uint64_t readOrder{0};  // orders reads within a paint
     mutable bool residencyTracked{false};
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/render/TextureResidency.h"
 
+#include <algorithm>
+
 namespace platform {
 
 TextureResidency& TextureResidency::Shared() {
@@ -20,12 +22,37 @@ void TextureResidency::Drawn(const Texture2D& texture) {
     Track(texture);
 }
 
+void TextureResidency::Read(const Texture2D& texture) {
+    texture.lastRead = Now();
+    texture.readOrder = ++m_reads;
+    Track(texture);
+    if (!texture.releasable()) return;
+    auto bytesOf = [](const Texture2D& t) { return int64_t{t.width()} * t.height() * 4; };
+    int64_t held = bytesOf(texture);
+    std::vector<TexturePtr> others;
+    for (const auto& weak : m_tracked) {
+        auto other = std::const_pointer_cast<Texture2D>(weak.lock());
+        if (!other || other.get() == &texture || !other->releasable() || !other->resident()) continue;
+        held += bytesOf(*other);
+        others.push_back(std::move(other));
+    }
+    if (held <= m_texelBudget) return;
+    std::sort(others.begin(), others.end(),
+              [](const TexturePtr& a, const TexturePtr& b) { return a->readOrder < b->readOrder; });
+    for (const TexturePtr& other : others) {
+        if (held <= m_texelBudget) break;
+        other->Release(false);
+        other->lastRead = {};
+        held -= bytesOf(*other);
+    }
+}
+
 bool TextureResidency::Idle(Texture2D::UseStamp& stamp) const {
     if (stamp.paint == 0) {
         stamp = Now();
         return false;
     }
-    return m_paint - stamp.paint > kIdlePaints && m_frame - stamp.frame > kIdleFrames;
+    return Expired(stamp);
 }
 
 int TextureResidency::StartPaint(long frame) {

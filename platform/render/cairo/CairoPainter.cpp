@@ -167,7 +167,7 @@ void CairoPainter::AddImage(CairoSurfacePtr surface, const cairo_matrix_t& toSou
         h.Add(static_cast<uint64_t>(fineX - wholeX * PictureCache::kSteps));
         h.Add(static_cast<uint64_t>(fineY - wholeY * PictureCache::kSteps));
         h.Add(static_cast<uint64_t>(alpha8));
-        std::variant<ImageCommand, TrianglesCommand> image = ImageCommand{surface, toSource, quad, alpha};
+        CopyJob::Draw image = ImageCommand{surface, toSource, quad, alpha};
         if (AddPicture({h.value, owner, {surface}}, wholeX, wholeY,
                        PixelBox::Around(quad.data(), quad.size()), bounds, image))
             return;
@@ -176,11 +176,11 @@ void CairoPainter::AddImage(CairoSurfacePtr surface, const cairo_matrix_t& toSou
 }
 
 bool CairoPainter::AddPicture(PictureCache::Look look, int64_t wholeX, int64_t wholeY, PixelBox whole,
-                              PixelBox bounds, std::variant<ImageCommand, TrianglesCommand>& draw) {
-    auto picture = PictureCache::Shared().Find(std::move(look), wholeX, wholeY, whole, m_serial);
+                              PixelBox bounds, CopyJob::Draw& draw) {
+    auto picture = PictureCache::Shared().Find(std::move(look), wholeX, wholeY, whole, m_serial, draw);
     if (!picture) return false;
-    if (picture->fresh)
-        m_list.AddJob({picture->surface, picture->x, picture->y, std::move(draw), picture->done});
+    if (picture->draw)
+        m_list.AddJob({picture->surface, picture->drawX, picture->drawY, picture->draw, picture->done});
     m_list.Add(BlitCommand{picture->surface, picture->x, picture->y, 255}, bounds);
     return true;
 }
@@ -310,7 +310,7 @@ void CairoPainter::DrawTriangles(const Texture2D* texture, std::span<const Verte
     look.hash = h.value;
     if (texture) look.owner = texture->backendCache;
     PixelBox whole = Grow(PixelBox::Around(cmd.points.data(), cmd.points.size()), 2);
-    std::variant<ImageCommand, TrianglesCommand> draw = std::move(cmd);
+    CopyJob::Draw draw = std::move(cmd);
     if (AddPicture(std::move(look), wholeX, wholeY, whole, bounds, draw)) return;
     m_list.Add(std::get<TrianglesCommand>(std::move(draw)), bounds);
 }

@@ -63,7 +63,7 @@ private:
                   double alpha, PixelBox bounds, const std::shared_ptr<void>& owner);
     // A blit of the kept picture of `draw` (asking for it to be drawn first when it is new), or false.
     bool AddPicture(PictureCache::Look look, int64_t wholeX, int64_t wholeY, PixelBox whole, PixelBox bounds,
-                    std::variant<ImageCommand, TrianglesCommand>& draw);
+                    CopyJob::Draw& draw);
 
     int m_width{0};
     int m_height{0};

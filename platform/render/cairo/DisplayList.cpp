@@ -284,7 +284,7 @@ void DisplayList::RunJob(size_t index) const {
     const CopyJob& job = m_jobs[index];
     cairo_surface_t* s = job.target.get();
     int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const auto* image = std::get_if<ImageCommand>(&job.draw);
+    const auto* image = std::get_if<ImageCommand>(job.draw.get());
     if (image && !Upright(*image)) {
         cairo_surface_flush(s);
         PixelTarget t;
@@ -305,7 +305,7 @@ void DisplayList::RunJob(size_t index) const {
         if (image)
             ReplayImage(cr, *image);
         else
-            ReplayTriangles(cr, std::get<TrianglesCommand>(job.draw), {job.x, job.y, job.x + w, job.y + h});
+            ReplayTriangles(cr, std::get<TrianglesCommand>(*job.draw), {job.x, job.y, job.x + w, job.y + h});
         cairo_destroy(cr);
         cairo_surface_set_device_offset(s, 0, 0);
     }

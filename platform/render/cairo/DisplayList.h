@@ -100,10 +100,11 @@ using DrawCommand = std::variant<ImageCommand, BlitCommand, FillCommand, Triangl
 // An image or a set of triangles drawn once into a surface of its own before the frame replays, so
 // that later frames can blit it; `x`, `y`: the device pixel at the surface's upper-left corner.
 struct CopyJob {
+    using Draw = std::variant<ImageCommand, TrianglesCommand>;
     CairoSurfacePtr target;
     int x{0};
     int y{0};
-    std::variant<ImageCommand, TrianglesCommand> draw;
+    std::shared_ptr<const Draw> draw;
     std::shared_ptr<std::atomic<bool>> done;  // set once the copy holds its pixels
 };
 

@@ -39,6 +39,8 @@ TextureSource& TextureSource::For(const Texture2D& texture) {
 
 const TextureSource::Variant& TextureSource::Get(const Texture2D& texture, const Material* material,
                                                  Color32 tint, RectInt crop) {
+    DropIdle();
+    const Texture2D::UseStamp now = TextureResidency::Shared().Now();
     crop = ClampCrop(texture, crop);
     bool whole = crop == RectInt{0, 0, texture.width(), texture.height()};
     bool filtered = material && (material->colorMatrix || material->lookup);
@@ -46,6 +48,7 @@ const TextureSource::Variant& TextureSource::Get(const Texture2D& texture, const
         // Made when first drawn whole: an atlas drawn a sprite at a time never needs it.
         if (!m_plainMade) m_plain = Make(texture, nullptr, Color32{}, crop);
         m_plainMade = true;
+        m_plainDrawn = now;
         return m_plain;
     }
 
@@ -60,6 +63,7 @@ const TextureSource::Variant& TextureSource::Get(const Texture2D& texture, const
     ++m_uses;
     if (auto it = m_variants.find(key); it != m_variants.end()) {
         it->second.lastUse = m_uses;
+        it->second.drawn = now;
         return it->second.variant;
     }
     if (m_variants.size() >= kMaxVariants) {
@@ -71,7 +75,19 @@ const TextureSource::Variant& TextureSource::Get(const Texture2D& texture, const
     Entry& e = m_variants[std::move(key)];
     e.variant = Make(texture, filtered ? material : nullptr, tint, crop);
     e.lastUse = m_uses;
+    e.drawn = now;
     return e.variant;
+}
+
+void TextureSource::DropIdle() {
+    const TextureResidency& residency = TextureResidency::Shared();
+    if (residency.Now().paint == m_sweptPaint) return;
+    m_sweptPaint = residency.Now().paint;
+    std::erase_if(m_variants, [&](const auto& entry) { return residency.Expired(entry.second.drawn); });
+    if (m_plainMade && residency.Expired(m_plainDrawn)) {
+        m_plain = {};
+        m_plainMade = false;
+    }
 }
 
 size_t TextureSource::KeyHash::operator()(const Key& k) const {

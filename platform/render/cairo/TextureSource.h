@@ -17,7 +17,9 @@ namespace platform {
 
 // What a draw samples from one version of a texture: the plain copy, and variants filtered by a
 // material, multiplied by a tint and cut to a sprite's texels, each made when first drawn. Lives in
-// the texture's backendCache and is rebuilt after Apply(); variants are kept while they are drawn.
+// the texture's backendCache and is rebuilt after Apply(); each copy is kept while it is drawn, and
+// goes when TextureResidency would let an undrawn texture's copy go (the frames of an animation,
+// the tints of a fade).
 class TextureSource {
 public:
     struct Variant {
@@ -47,15 +49,20 @@ private:
     struct Entry {
         Variant variant;
         uint64_t lastUse{0};
+        Texture2D::UseStamp drawn{};
     };
 
     Variant Make(const Texture2D& texture, const Material* material, Color32 tint, RectInt crop) const;
+    // Once a paint: lets go of the copies that recent paints did not draw.
+    void DropIdle();
 
     uint64_t m_version{0};
     Variant m_plain;
     bool m_plainMade{false};
+    Texture2D::UseStamp m_plainDrawn{};
     std::unordered_map<Key, Entry, KeyHash> m_variants;
     uint64_t m_uses{0};
+    uint64_t m_sweptPaint{0};
 };
 
 }  // namespace platform

@@ -374,5 +374,40 @@ TEST_F(CairoPainterTest, KeptPicturesFollowTextureChangesAndWholePixelMoves) {
     EXPECT_TRUE(Near(faded->GetPixel32(15, 15), {0, 0, 255, 102}));
 }
 
+// The cache keeps the pixels of two screens of pictures; a picture whose pixels went is drawn
+// again as it was first drawn, so a screen looks the same whether its pictures were kept or not,
+// even after it moved by whole pixels.
+TEST_F(CairoPainterTest, APictureDrawnAgainAfterItsPixelsWentLooksAsWhenKept) {
+    auto pattern = [](int seed) {
+        auto t = Texture2D::Create(37, 29);
+        for (int y = 0; y < t->height(); ++y)
+            for (int x = 0; x < t->width(); ++x)
+                t->SetPixel32(
+                    x, y, {uint8_t(x * 7 + seed), uint8_t(y * 9), uint8_t((x ^ y) * 5), uint8_t(100 + x)});
+        return t;
+    };
+    auto image = pattern(0);
+    RenderSurface surface(1500, 1500);
+    auto paint = [&](const Texture2D& texture, Vec2 at, float size) {
+        surface.Clear(Color::Clear());
+        {
+            auto p = surface.BeginPaint();
+            p->SetTransform(Affine2D::Translation(at) * Affine2D::Scaling({size / 37.0f, size / 29.0f}));
+            p->DrawImage(texture, {0, 0, 37, 29}, {0, 0, 37, 29}, Color::White(), nullptr);
+        }
+        return surface.ReadAll();
+    };
+    paint(*image, {10.3f, 20.6f}, 400);
+    paint(*image, {10.3f, 20.6f}, 400);  // asked again: now a picture
+    auto kept = paint(*image, {17.3f, 23.6f}, 400);
+
+    std::vector<TexturePtr> others;
+    for (int i = 1; i <= 5; ++i) {
+        others.push_back(pattern(i));
+        for (int twice = 0; twice < 2; ++twice) paint(*others.back(), {0.5f, 0.5f}, 1490);
+    }
+    EXPECT_TRUE(SamePixels(*paint(*image, {17.3f, 23.6f}, 400), *kept));
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
-
+#include <png.h>
+#include <stb_image.h>
 #include <stb_image_write.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "SurfaceProbe.h"
 #include "platform/render/ImageCodec.h"
@@ -23,6 +25,102 @@ TEST(ImageCodecTest, PngRoundTripKeepsEveryTexelAndTheRowOrder) {
     auto back = ImageCodec::Decode(png);
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(SamePixels(*back, *t));
+}
+
+// A PNG of one of the file's colour kinds, its samples a pattern that touches every bit.
+struct PngKind {
+    const char* name;
+    int colorType;
+    int depth;
+    bool interlaced;
+    bool transparentKey;  // tRNS: a palette's alphas, or the one grey or colour that is clear
+};
+
+std::vector<uint8_t> WriteKind(const PngKind& kind, int width, int height) {
+    std::vector<uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t size) {
+            auto* bytes = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(p));
+            bytes->insert(bytes->end(), data, data + size);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, kind.depth, kind.colorType,
+                 kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> palette;
+    std::vector<png_byte> alphas;
+    for (int i = 0; i < (1 << kind.depth) && i < 256; ++i) {
+        palette.push_back({png_byte(i * 53), png_byte(255 - i * 17), png_byte(i * 7)});
+        alphas.push_back(png_byte(i * 41));
+    }
+    png_color_16 key{};
+    key.gray = key.red = key.green = key.blue = 1;
+    if (kind.colorType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+        if (kind.transparentKey)
+            png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+    } else if (kind.transparentKey) {
+        png_set_tRNS(png, info, nullptr, 0, &key);
+    }
+    png_write_info(png, info);
+    size_t rowBytes = png_get_rowbytes(png, info);
+    std::vector<std::vector<png_byte>> rows(static_cast<size_t>(height), std::vector<png_byte>(rowBytes));
+    std::vector<png_bytep> pointers;
+    for (int y = 0; y < height; ++y) {
+        for (size_t i = 0; i < rowBytes; ++i) rows[y][i] = png_byte(i * 37 + static_cast<size_t>(y) * 11);
+        if (kind.colorType == PNG_COLOR_TYPE_PALETTE && kind.depth == 8)
+            for (auto& b : rows[y]) b %= palette.size();
+        pointers.push_back(rows[y].data());
+    }
+    png_write_image(png, pointers.data());
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// Every kind of PNG decodes to the texels stb_image gives, bottom row first.
+TEST(ImageCodecTest, EveryPngKindDecodesAsStbReadsIt) {
+    const PngKind kinds[] = {
+        {"grey 8", PNG_COLOR_TYPE_GRAY, 8, false, false},
+        {"grey 2, clear key", PNG_COLOR_TYPE_GRAY, 2, false, true},
+        {"grey 16", PNG_COLOR_TYPE_GRAY, 16, false, false},
+        {"grey and alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false, false},
+        {"rgb 8, clear key", PNG_COLOR_TYPE_RGB, 8, false, true},
+        {"rgb interlaced", PNG_COLOR_TYPE_RGB, 8, true, false},
+        {"rgba 8", PNG_COLOR_TYPE_RGBA, 8, false, false},
+        {"rgba 16 interlaced", PNG_COLOR_TYPE_RGBA, 16, true, false},
+        {"palette 4", PNG_COLOR_TYPE_PALETTE, 4, false, false},
+        {"palette 8 with alphas", PNG_COLOR_TYPE_PALETTE, 8, false, true},
+    };
+    const int w = 13, h = 9;
+    for (const PngKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        auto png = WriteKind(kind, w, h);
+        ASSERT_FALSE(png.empty());
+        int sw = 0, sh = 0, channels = 0;
+        stbi_uc* expected =
+            stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &sw, &sh, &channels, 4);
+        ASSERT_NE(expected, nullptr);
+        auto texture = ImageCodec::Decode(png);
+        ASSERT_NE(texture, nullptr);
+        ASSERT_EQ(texture->width(), w);
+        ASSERT_EQ(texture->height(), h);
+        int wrong = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const stbi_uc* p = expected + ((h - 1 - y) * w + x) * 4;
+                wrong += texture->GetPixel32(x, y) != Color32{p[0], p[1], p[2], p[3]};
+            }
+        stbi_image_free(expected);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST(ImageCodecTest, JpegDecodesWithTheBottomRowFirst) {
@@ -105,6 +203,10 @@ TEST(ImageCodecTest, AnOpenedFileIsDecodedOnlyWhenReadAndAgainAfterRelease) {
 TEST(ImageCodecTest, BadInputGivesNothing) {
     EXPECT_EQ(ImageCodec::Decode({}), nullptr);
     EXPECT_EQ(ImageCodec::Decode({1, 2, 3, 4, 5}), nullptr);
+    // A file cut short in its pixels: its header still reads, its picture does not.
+    auto png = ImageCodec::EncodePng(*SolidTexture(64, 64, kRed));
+    png.resize(png.size() / 2);
+    EXPECT_EQ(ImageCodec::Decode(png), nullptr);
     EXPECT_EQ(ImageCodec::LoadFile("/nonexistent/picture.png"), nullptr);
     EXPECT_TRUE(ImageCodec::EncodePng(*Texture2D::Create(0, 0)).empty());
     EXPECT_FALSE(ImageCodec::WritePng(*Texture2D::Create(1, 1), "/nonexistent/dir/out.png"));

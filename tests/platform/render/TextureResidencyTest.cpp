@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "SurfaceProbe.h"
 #include "platform/render/Painter.h"
 #include "platform/render/RenderSurface.h"
@@ -74,6 +76,44 @@ TEST(TextureResidencyTest, TexelsReadButNeverDrawnGetTheSameGrace) {
     }
     residency.StartPaint(frame + 10 * TextureResidency::kIdleFrames);
     EXPECT_FALSE(read->resident());
+}
+
+TEST(TextureResidencyTest, TexelsPastTheBudgetGoLeastLatelyReadFirst) {
+    TextureResidency residency(16);  // two 2 × 1 pictures
+    int loads[3] = {};
+    TexturePtr pictures[3] = {LoadedPicture(&loads[0]), LoadedPicture(&loads[1]), LoadedPicture(&loads[2])};
+    auto made = Texture2D::Create(4, 4);  // written at run time: neither counted nor let go
+    residency.Track(*made);
+    long frame = 1;
+    auto read = [&](int i) {
+        residency.Read(*pictures[i]);
+        pictures[i]->GetPixel32(0, 0);
+    };
+    residency.StartPaint(frame++);
+    read(0);
+    read(1);
+    residency.StartPaint(frame++);
+    read(0);
+    read(2);  // 1 was read least lately
+    EXPECT_TRUE(pictures[0]->resident());
+    EXPECT_FALSE(pictures[1]->resident());
+    EXPECT_NE(pictures[1]->backendCache, nullptr);  // what was made from it stays
+    EXPECT_TRUE(pictures[2]->resident());
+    EXPECT_TRUE(made->resident());
+    read(2);
+    read(0);
+    EXPECT_EQ((std::array{loads[0], loads[1], loads[2]}), (std::array{1, 1, 1}));
+
+    read(1);  // made again; 2 and 0 were read in this paint, 2 first
+    EXPECT_FALSE(pictures[2]->resident());
+    EXPECT_TRUE(pictures[0]->resident());
+    EXPECT_EQ(pictures[1]->GetPixel32(1, 0), kBlue);
+    EXPECT_EQ(loads[1], 2);
+
+    // A picture larger than the budget alone is still read whole.
+    TextureResidency tight(4);
+    tight.Read(*pictures[0]);
+    EXPECT_EQ(pictures[0]->GetPixel32(0, 0), kRed);
 }
 
 TEST(TextureResidencyTest, AReleasedPictureDrawsItsOwnTexelsAgain) {
