@@ -291,6 +291,8 @@ std::string FJSON::Parser::ParseString() {
     if (AtEnd() || Peek() == '"') {
         std::string text(jsonString.substr(runStart, pos - runStart));
         if (!AtEnd()) ++pos;
+        // Two names that differ only in malformed bytes would be one name once written.
+        Utf8::Repair(text);
         return text;
     }
     strBuff.assign(jsonString.substr(runStart, pos - runStart));
@@ -348,5 +350,6 @@ std::string FJSON::Parser::ParseString() {
                 break;  // an unknown escape drops both characters
         }
     }
+    Utf8::Repair(strBuff);
     return strBuff;
 }

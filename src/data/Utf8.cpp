@@ -58,6 +58,27 @@ char32_t Utf8::Next(std::string_view text, size_t& pos) {
     return cp;
 }
 
+void Utf8::Repair(std::string& text) {
+    size_t pos = 0;
+    while (pos < text.size() && static_cast<unsigned char>(text[pos]) < 0x80) ++pos;
+    if (pos == text.size()) return;
+    static constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
+    std::string repaired(text, 0, pos);
+    bool changed = false;
+    while (pos < text.size()) {
+        size_t start = pos;
+        bool malformed = Next(text, pos) == kReplacement &&
+                         std::string_view(text).substr(start, pos - start) != kEncodedReplacement;
+        if (malformed) {
+            Append(repaired, kReplacement);
+            changed = true;
+        } else {
+            repaired.append(text, start, pos - start);
+        }
+    }
+    if (changed) text = std::move(repaired);
+}
+
 size_t Utf8::Back(std::string_view text, size_t pos, size_t count) {
     while (count > 0 && pos > 0) {
         --pos;

@@ -163,6 +163,30 @@ TEST(FJSONReader, NestingStopsAtTheLimit) {
     EXPECT_EQ(log.lines().size(), 0u);
 }
 
+TEST(FJSONReader, MalformedUtf8ReadsAsReplacementsAndWritesBackAsItself) {
+    struct Case {
+        const char* text;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"\"a\xff\"", "\"a\uFFFD\""},
+        {"\"\xed\xa0\x80\"", "\"\uFFFD\uFFFD\uFFFD\""},  // a surrogate's bytes
+        {"\"\xe4\xb8\"", "\"\uFFFD\uFFFD\""},            // cut short
+        {"\"\xff\\n\xfe\"", "\"\uFFFD\\n\uFFFD\""},      // with an escape
+        {"\"\xef\xbf\xbd\"", "\"\uFFFD\""},              // the replacement itself stays
+        {"\"中\"", "\"中\""},
+        // Names that differ only in malformed bytes are one name, as they would be once written.
+        {"{\"k\xff\":1,\"k\xfe\":2}", "{\"k\uFFFD\":2}"},
+    };
+    for (const auto& c : cases) {
+        for (bool omitError : {false, true}) {
+            std::string written = ReadBack(c.text, omitError);
+            EXPECT_EQ(written, c.written) << c.text;
+            EXPECT_EQ(ReadBack(written, false), written) << c.text;
+        }
+    }
+}
+
 TEST(FJSONWriter, EscapesWithAndWithoutUnicode) {
     struct Case {
         const char* text;
