@@ -167,6 +167,26 @@ TexturePtr ImageCodec::Decode(const std::vector<uint8_t>& bytes) {
     return tex;
 }
 
+TexturePtr ImageCodec::DecodeReleasable(std::vector<uint8_t> bytes) {
+    if (bytes.empty()) return nullptr;
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
+        return nullptr;
+    // Decoded now, so that a picture that does not decode is null as with Decode; the first read
+    // takes these texels instead of decoding again.
+    auto first = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    if (!DecodeInto(bytes, w, h, *first)) return nullptr;
+    auto encoded = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    return Texture2D::Deferred(w, h, [encoded, first, w, h](std::vector<uint8_t>& texels) {
+        if (!first->empty()) {
+            texels.swap(*first);
+            std::vector<uint8_t>().swap(*first);
+            return true;
+        }
+        return DecodeInto(*encoded, w, h, texels);
+    });
+}
+
 TexturePtr ImageCodec::LoadFile(const std::string& path) {
     auto bytes = ReadBytes(path);
     return bytes ? Decode(*bytes) : nullptr;

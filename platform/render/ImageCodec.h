@@ -16,6 +16,9 @@ public:
     // A picture file read only as far as its size: its texels are decoded when first read, and
     // again after they were released (see Texture2D::Release). Null when it is not a picture.
     static TexturePtr OpenFile(const std::string& path);
+    // Decoded at once like Decode, but the picture keeps its encoded bytes, so that its texels can
+    // be released while unused and decoded again when next read.
+    static TexturePtr DecodeReleasable(std::vector<uint8_t> bytes);
     static std::vector<uint8_t> EncodePng(const Texture2D& texture);
     static bool WritePng(const Texture2D& texture, const std::string& path);
 };

@@ -147,7 +147,8 @@ TexturePtr FileUtil::GetLocalTexture(std::string_view fileName) {
     const std::string path = GameConfig::ImageFilePath(fileName);
     auto bytes = AtomicFile::Read(path);
     if (!bytes) return nullptr;
-    auto texture = platform::ImageCodec::Decode(Bytes(*bytes));
+    // Thumbnails and photos stay listed long after they are drawn: their texels may go meanwhile.
+    auto texture = platform::ImageCodec::DecodeReleasable(Bytes(*bytes));
     if (!texture) Log::Warning("FileUtil: the picture " + path + " does not decode");
     return texture;
 }

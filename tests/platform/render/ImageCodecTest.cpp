@@ -200,6 +200,27 @@ TEST(ImageCodecTest, AnOpenedFileIsDecodedOnlyWhenReadAndAgainAfterRelease) {
     EXPECT_EQ(ImageCodec::OpenFile(path.string()), nullptr);
 }
 
+TEST(ImageCodecTest, AReleasablePictureDecodesAgainFromItsOwnBytes) {
+    auto written = QuadrantTexture();
+    auto decoded = ImageCodec::DecodeReleasable(ImageCodec::EncodePng(*written));
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_TRUE(SamePixels(*decoded, *written));
+    for (int again = 0; again < 2; ++again) {
+        ASSERT_TRUE(decoded->Release());
+        EXPECT_FALSE(decoded->resident());
+        EXPECT_TRUE(SamePixels(*decoded, *written));
+    }
+    // Pixels written into it are its own from then on.
+    decoded->SetPixel32(0, 0, kRed);
+    EXPECT_FALSE(decoded->Release());
+    EXPECT_EQ(decoded->GetPixel32(0, 0), kRed);
+
+    auto png = ImageCodec::EncodePng(*SolidTexture(64, 64, kRed));
+    png.resize(png.size() / 2);
+    EXPECT_EQ(ImageCodec::DecodeReleasable(png), nullptr);
+    EXPECT_EQ(ImageCodec::DecodeReleasable({1, 2, 3, 4, 5}), nullptr);
+}
+
 TEST(ImageCodecTest, BadInputGivesNothing) {
     EXPECT_EQ(ImageCodec::Decode({}), nullptr);
     EXPECT_EQ(ImageCodec::Decode({1, 2, 3, 4, 5}), nullptr);
