@@ -7,12 +7,13 @@ namespace platform {
 namespace {
 
 // No single picture larger than most of a phone screen. Which draws have pictures is decided
-// within some screens of the largest surface drawn (a page of strokes overlaps many times over);
-// the pixels kept fit two screens, the rest are drawn again when next shown. A picture drawn again
-// is the picture it was, so keeping fewer costs time but never changes what a screen shows.
+// within some screens of the largest surface drawn lately (a page of strokes overlaps many times
+// over); pixels beyond what is kept are drawn again when next shown. A picture drawn again is the
+// picture it was, so keeping fewer costs time but never changes what a screen shows. Keeping fewer
+// than the budget makes a page of fifty strokes draw every stroke again on every frame.
 constexpr int64_t kMaxPicture = 1536 * 1536;
 constexpr int64_t kBudgetScreens = 12;
-constexpr int64_t kKeptScreens = 2;
+constexpr int64_t kKeptScreens = kBudgetScreens;
 constexpr int64_t kPhoneScreen = 1080 * 1920;
 // Paints a picture outlives its last use: a frame or two, and a capture among them. Pictures of a
 // moving screen come and go within frames; kept any longer they would fill the budget.

@@ -20,9 +20,10 @@ namespace platform {
 // same look, at the same fraction of a pixel) gets a picture of its own, drawn once before the
 // frame replays; later frames blit it, wherever whole pixels move it. Pictures are dropped when
 // a few paints went by without them (so what earlier frames showed does not stay), least
-// recently used first beyond a budget of some screens of the largest surface drawn, and soon after
-// what they were drawn from goes away. Only two screens of their pixels are kept: the others are
-// drawn again, the same, when next shown. Used on the drawing thread only.
+// recently used first beyond a budget of some screens of the largest surface drawn lately, and
+// soon after what they were drawn from goes away. When a smaller surface follows a large one, the
+// pixels beyond its budget go first: those pictures are drawn again, the same, when next shown.
+// Used on the drawing thread only.
 class PictureCache {
 public:
     struct Picture {
