@@ -51,13 +51,14 @@ struct Band {
 
 // Rows [first, last) of the file (top row first) filtered by their left neighbours ("Sub"), then
 // deflated; the last band ends the stream.
-void MakeBand(const Texture2D& texture, int channels, int first, int last, bool final, Band& band) {
-    const int width = texture.width(), height = texture.height();
+void MakeBand(int width, const ImageCodec::PngRows& rows, int channels, int first, int last, bool final,
+              Band& band) {
     const size_t rowBytes = static_cast<size_t>(width) * channels;
     band.filtered.resize((rowBytes + 1) * static_cast<size_t>(last - first));
+    std::vector<uint8_t> scratch(static_cast<size_t>(width) * 4);
     uint8_t* out = band.filtered.data();
     for (int y = first; y < last; ++y) {
-        const uint8_t* in = texture.data().data() + static_cast<size_t>(height - 1 - y) * width * 4;
+        const uint8_t* in = rows(y, scratch.data());
         *out++ = 1;  // Sub
         uint8_t left[4] = {0, 0, 0, 0};
         for (int x = 0; x < width; ++x, in += 4)
@@ -77,8 +78,16 @@ void MakeBand(const Texture2D& texture, int channels, int first, int last, bool 
     int result = deflate(&z, final ? Z_FINISH : Z_SYNC_FLUSH);
     band.ok = final ? result == Z_STREAM_END : result == Z_OK && z.avail_in == 0;
     band.deflated.resize(z.total_out);
+    band.deflated.shrink_to_fit();  // every band waits for the last: only what it holds
     deflateEnd(&z);
     std::vector<uint8_t>().swap(band.filtered);
+}
+
+bool WriteBytes(const std::vector<uint8_t>& bytes, const std::string& path) {
+    if (bytes.empty()) return false;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
 }
 
 std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path) {
@@ -206,12 +215,18 @@ TexturePtr ImageCodec::OpenFile(const std::string& path) {
 }
 
 std::vector<uint8_t> ImageCodec::EncodePng(const Texture2D& texture) {
-    std::vector<uint8_t> out;
     const int width = texture.width(), height = texture.height();
-    if (width == 0 || height == 0) return out;
     const auto& data = texture.data();
     bool opaque = true;
     for (size_t i = 3; i < data.size() && opaque; i += 4) opaque = data[i] == 255;
+    return EncodePng(width, height, opaque, [&](int y, uint8_t*) {
+        return data.data() + static_cast<size_t>(height - 1 - y) * width * 4;
+    });
+}
+
+std::vector<uint8_t> ImageCodec::EncodePng(int width, int height, bool opaque, const PngRows& rows) {
+    std::vector<uint8_t> out;
+    if (width <= 0 || height <= 0) return out;
     // An opaque picture (a thumbnail, a screenshot) is written as 24-bit colour.
     const int channels = opaque ? 3 : 4;
     const size_t rowBytes = static_cast<size_t>(width) * channels + 1;
@@ -220,19 +235,8 @@ std::vector<uint8_t> ImageCodec::EncodePng(const Texture2D& texture) {
     std::vector<Band> made(static_cast<size_t>(bands));
     WorkerPool::Shared().Run(bands, bands, [&](int i) {
         int first = i * rowsPerBand, last = std::min(height, first + rowsPerBand);
-        MakeBand(texture, channels, first, last, i == bands - 1, made[static_cast<size_t>(i)]);
+        MakeBand(width, rows, channels, first, last, i == bands - 1, made[static_cast<size_t>(i)]);
     });
-
-    std::vector<uint8_t> stream{0x78, 0x01};  // zlib header: deflate, 32 KB window, fastest
-    uLong adler = 1;
-    for (int i = 0; i < bands; ++i) {
-        const Band& band = made[static_cast<size_t>(i)];
-        if (!band.ok) return {};
-        stream.insert(stream.end(), band.deflated.begin(), band.deflated.end());
-        int rows = std::min(height, (i + 1) * rowsPerBand) - i * rowsPerBand;
-        adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(rowBytes) * rows);
-    }
-    PutBig32(stream, static_cast<uint32_t>(adler));
 
     static const uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     out.assign(std::begin(kSignature), std::end(kSignature));
@@ -241,17 +245,39 @@ std::vector<uint8_t> ImageCodec::EncodePng(const Texture2D& texture) {
     PutBig32(header, static_cast<uint32_t>(height));
     header.insert(header.end(), {8, static_cast<uint8_t>(opaque ? 2 : 6), 0, 0, 0});
     PutChunk(out, "IHDR", header.data(), header.size());
-    PutChunk(out, "IDAT", stream.data(), stream.size());
+
+    // The data chunk is put together in place: the stream is never held twice.
+    size_t streamBytes = 2 + 4;  // zlib header, Adler-32
+    for (const Band& band : made) {
+        if (!band.ok) return {};
+        streamBytes += band.deflated.size();
+    }
+    out.reserve(out.size() + 12 + streamBytes + 12);
+    PutBig32(out, static_cast<uint32_t>(streamBytes));
+    const size_t chunk = out.size();
+    out.insert(out.end(), {'I', 'D', 'A', 'T', 0x78, 0x01});  // zlib header: deflate, 32 KB window, fastest
+    uLong adler = 1;
+    for (int i = 0; i < bands; ++i) {
+        std::vector<uint8_t>& deflated = made[static_cast<size_t>(i)].deflated;
+        out.insert(out.end(), deflated.begin(), deflated.end());
+        std::vector<uint8_t>().swap(deflated);
+        int rowsHere = std::min(height, (i + 1) * rowsPerBand) - i * rowsPerBand;
+        adler = adler32_combine(adler, made[static_cast<size_t>(i)].adler,
+                                static_cast<z_off_t>(rowBytes) * rowsHere);
+    }
+    PutBig32(out, static_cast<uint32_t>(adler));
+    uLong crc = crc32(0, out.data() + chunk, static_cast<uInt>(out.size() - chunk));
+    PutBig32(out, static_cast<uint32_t>(crc));
     PutChunk(out, "IEND", nullptr, 0);
     return out;
 }
 
 bool ImageCodec::WritePng(const Texture2D& texture, const std::string& path) {
-    auto bytes = EncodePng(texture);
-    if (bytes.empty()) return false;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    return WriteBytes(EncodePng(texture), path);
+}
+
+bool ImageCodec::WritePng(int width, int height, bool opaque, const PngRows& rows, const std::string& path) {
+    return WriteBytes(EncodePng(width, height, opaque, rows), path);
 }
 
 }  // namespace platform

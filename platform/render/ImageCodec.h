@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ public:
     static TexturePtr DecodeReleasable(std::vector<uint8_t> bytes);
     static std::vector<uint8_t> EncodePng(const Texture2D& texture);
     static bool WritePng(const Texture2D& texture, const std::string& path);
+
+    // Straight RGBA row `y` of a picture (the top row 0), width * 4 bytes: in `scratch` (that
+    // many bytes) or wherever the row already lies. Asked from several threads at once.
+    using PngRows = std::function<const uint8_t*(int y, uint8_t* scratch)>;
+    // A picture that is not a texture, without copying it into one.
+    static std::vector<uint8_t> EncodePng(int width, int height, bool opaque, const PngRows& rows);
+    static bool WritePng(int width, int height, bool opaque, const PngRows& rows, const std::string& path);
 };
 
 }  // namespace platform

@@ -45,12 +45,11 @@ TexturePtr RenderSurface::ReadPixels(RectInt rect) const {
 }
 
 bool RenderSurface::SavePng(const std::string& path) const {
-    TexturePtr all = ReadAll();
-    if (!all || all->width() == 0 || all->height() == 0) {
+    if (!m_pixels || width() == 0 || height() == 0) {
         Log::Error("render: nothing to save to " + path);
         return false;
     }
-    if (!ImageCodec::WritePng(*all, path)) {
+    if (!m_pixels->SavePng(path)) {
         Log::Error("render: cannot write " + path);
         return false;
     }

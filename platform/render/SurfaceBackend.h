@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/core/Math.h"
 #include "platform/render/Painter.h"
@@ -23,6 +24,7 @@ public:
     virtual std::unique_ptr<Painter> BeginPaint() = 0;
     // Reading settles drawing that is still pending, hence not const.
     virtual TexturePtr ReadPixels(RectInt rect) = 0;
+    virtual bool SavePng(const std::string& path) = 0;
     virtual const uint8_t* pixels() = 0;
     virtual int stride() const = 0;
 };

@@ -82,4 +82,5 @@ void PhotoFilterPanel::OnClosePanel() {
         preview->SetTexture(nullptr);
         preview->SetMaterial(nullptr);
     }
+    currentPhoto = nullptr;
 }

@@ -25,6 +25,8 @@ void PhotoOptionItem::OnEnable() {
 
 void PhotoOptionItem::OnDisable() {
     Event().Disconnect(m_token);
+    // Panels stay for the next opening: a closed one must not keep the photo's pixels.
+    photo = nullptr;
 }
 
 void PhotoOptionItem::Init(const std::shared_ptr<PhotoData>& data, int id, const SpritePtr& picture) {

@@ -193,4 +193,25 @@ TEST_F(PhotoPipelineTest, AFrameCutBecomesThePhotoOnlyWhenTheFilterPanelComplete
     EXPECT_EQ(photo->texture, cut);
 }
 
+// Panels stay made for their next opening: closed, none of them may keep a photo's pixels.
+TEST_F(PhotoPipelineTest, ClosedPhotoPanelsKeepNoPhoto) {
+    ResourcesManager::textureDictionary["Frame1"] = Filled(64, 64, {0, 0, 0, 0});
+    ResourcesManager::textureDictionary["FrameMask1"] = Filled(64, 64, {255, 255, 255, 255});
+    auto* photos = UIManager::ShowPanel<ImageEditorPanel>();
+    std::weak_ptr<PhotoData> watched;
+    {
+        auto photo = Photo(400, 300);
+        watched = photo;
+        photos->SetImage(photo);
+    }
+    photos->AddFrame();
+    Step(30);
+    UIManager::GetUIPanel<PhotoFramePanel>()->Next();
+    Step(4);
+    UIManager::GetUIPanel<PhotoFilterPanel>()->Complete();
+    UIManager::ClosePanel<ImageEditorPanel>();
+    Step(60);
+    EXPECT_TRUE(watched.expired());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/render/TextureResidency.h"
 #include "platform/render/cairo/Hasher.h"
 #include "platform/render/cairo/QuadCompositor.h"
 #include "platform/render/cairo/TextBitmap.h"
@@ -64,13 +65,20 @@ bool AxisAligned(const DeviceQuad& q) {
            (q[0].x == q[1].x && q[1].y == q[2].y && q[2].x == q[3].x && q[3].y == q[0].y);
 }
 
+// An upright quad whose corners are whole pixels.
+bool OnWholePixels(const DeviceQuad& q) {
+    return AxisAligned(q) && std::all_of(q.begin(), q.end(), [](const DevicePoint& p) {
+               return p.x == std::floor(p.x) && p.y == std::floor(p.y);
+           });
+}
+
 }  // namespace
 
 CairoPainter::CairoPainter(int width, int height, Finish finish)
     : m_width(width), m_height(height), m_finish(std::move(finish)), m_serial(++s_painters) {
     m_clipBounds.push_back({0, 0, width, height});
     SetTransform({});
-    PictureCache::Shared().StartPaint(int64_t{width} * height);
+    PictureCache::Shared().StartPaint(int64_t{width} * height, TextureResidency::Shared().Now().frame);
 }
 
 CairoPainter::~CairoPainter() {
@@ -131,6 +139,7 @@ bool CairoPainter::Place(const Texture2D& texture, Rect src, Rect dst, const Mat
     cairo_matrix_multiply(&deviceToTexel, &deviceToLocal, &localToTexel);
     cairo_matrix_multiply(&out.toSource, &deviceToTexel, &texelToSurface);
     out.surface = v.surface;
+    out.flat = v.flat;
     out.quad = Covered(dst);
     out.toSource = SteadyMatrix(out.toSource, Centre(out.quad.data(), out.quad.size()));
     return true;
@@ -145,15 +154,25 @@ void CairoPainter::DrawImage(const Texture2D& texture, Rect src, Rect dst, Color
     if (bounds.empty()) return;
     Placement p;
     if (!Place(texture, src, dst, material, Opaque(tint), p)) return;
-    AddImage(std::move(p.surface), p.toSource, p.quad, alpha, bounds, texture.backendCache);
+    AddImage(std::move(p.surface), p.toSource, p.quad, alpha, bounds, texture.backendCache, p.flat);
 }
 
 void CairoPainter::AddImage(CairoSurfacePtr surface, const cairo_matrix_t& toSource, const DeviceQuad& quad,
-                            double alpha, PixelBox bounds, const std::shared_ptr<void>& owner) {
+                            double alpha, PixelBox bounds, const std::shared_ptr<void>& owner,
+                            std::optional<uint32_t> flat) {
     int x = 0, y = 0;
     unsigned alpha8 = QuadCompositor::Alpha8(alpha);
     if (WholePixels(surface.get(), toSource, quad, x, y)) {
         m_list.Add(BlitCommand{std::move(surface), x, y, alpha8}, bounds);
+        return;
+    }
+    if (flat && OnWholePixels(quad)) {
+        // Its picture would hold one colour over the whole quad: a screen of it for a few texels.
+        PixelBox box = PixelBox::Around(quad.data(), quad.size());
+        uint32_t pixel =
+            alpha >= 1 ? *flat
+                       : DisplayList::PixelOf(ImageCommand{surface, toSource, quad, alpha}, box.x0, box.y0);
+        m_list.Add(FlatCommand{pixel, box}, bounds);
         return;
     }
     cairo_matrix_t fromSource = toSource;

@@ -4,7 +4,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Painter.h"
@@ -46,6 +48,7 @@ private:
         CairoSurfacePtr surface;
         cairo_matrix_t toSource{};
         DeviceQuad quad{};
+        std::optional<uint32_t> flat;  // as TextureSource::Variant has it
     };
 
     DevicePoint ToDevice(Vec2 local) const;
@@ -58,9 +61,10 @@ private:
                Placement& out) const;
     void PushClip(std::vector<DevicePoint> polygon);
     // An image command, or a blit where it needs no sampling or a picture of it is kept (for images
-    // of an `owner`, the texture's source).
+    // of an `owner`, the texture's source), or a flat colour where the surface is `flat`.
     void AddImage(CairoSurfacePtr surface, const cairo_matrix_t& toSource, const DeviceQuad& quad,
-                  double alpha, PixelBox bounds, const std::shared_ptr<void>& owner);
+                  double alpha, PixelBox bounds, const std::shared_ptr<void>& owner,
+                  std::optional<uint32_t> flat = std::nullopt);
     // A blit of the kept picture of `draw` (asking for it to be drawn first when it is new), or false.
     bool AddPicture(PictureCache::Look look, int64_t wholeX, int64_t wholeY, PixelBox whole, PixelBox bounds,
                     CopyJob::Draw& draw);

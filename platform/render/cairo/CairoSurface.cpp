@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/WorkerPool.h"
+#include "platform/render/ImageCodec.h"
 #include "platform/render/cairo/CairoPainter.h"
 #include "platform/render/cairo/PixelConvert.h"
 
@@ -122,6 +123,28 @@ TexturePtr CairoSurface::ReadPixels(RectInt rect) {
     }
     texture->Apply();
     return texture;
+}
+
+bool CairoSurface::SavePng(const std::string& path) {
+    Settle();
+    if (!m_surface || m_width == 0 || m_height == 0) return false;
+    cairo_surface_flush(m_surface.get());
+    const uint8_t* data = cairo_image_surface_get_data(m_surface.get());
+    const int stride = cairo_image_surface_get_stride(m_surface.get());
+    auto row = [&](int y) {
+        return reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+    };
+    bool opaque = true;
+    for (int y = 0; y < m_height && opaque; ++y)
+        opaque = std::all_of(row(y), row(y) + m_width, [](uint32_t p) { return p >> 24 == 255; });
+    // Converted a row at a time: a screenshot needs no copy of the screen.
+    return ImageCodec::WritePng(
+        m_width, m_height, opaque,
+        [&](int y, uint8_t* scratch) {
+            PixelConvert::UnpremultiplyRow(row(y), scratch, m_width);
+            return static_cast<const uint8_t*>(scratch);
+        },
+        path);
 }
 
 const uint8_t* CairoSurface::pixels() {

@@ -27,6 +27,7 @@ public:
     void SetThreadCount(int threads) override;
     std::unique_ptr<Painter> BeginPaint() override;
     TexturePtr ReadPixels(RectInt rect) override;
+    bool SavePng(const std::string& path) override;
     const uint8_t* pixels() override;
     int stride() const override;
 

@@ -222,6 +222,20 @@ void ReplayBlit(cairo_t* cr, const BlitCommand& c) {
     cairo_restore(cr);
 }
 
+void ReplayFlat(cairo_t* cr, const FlatCommand& c) {
+    CairoSurfacePtr pixel = AdoptSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+    if (!pixel) return;
+    *reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(pixel.get())) = c.pixel;
+    cairo_surface_mark_dirty(pixel.get());
+    cairo_save(cr);
+    cairo_rectangle(cr, c.box.x0, c.box.y0, c.box.x1 - c.box.x0, c.box.y1 - c.box.y0);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, pixel.get(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_REPEAT);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 void PopMask(cairo_t* cr, const MaskCommand& m) {
     cairo_pattern_t* content = cairo_pop_group(cr);
     cairo_pattern_t* mask = nullptr;
@@ -280,11 +294,12 @@ PixelBox PixelBox::Around(const DevicePoint* points, size_t count) {
             clampInt(std::ceil(y1))};
 }
 
-void DisplayList::RunJob(size_t index) const {
-    const CopyJob& job = m_jobs[index];
-    cairo_surface_t* s = job.target.get();
+namespace {
+
+// The picture of `draw` whose upper-left pixel is device (x, y).
+void DrawPicture(cairo_surface_t* s, int x, int y, const CopyJob::Draw& draw) {
     int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const auto* image = std::get_if<ImageCommand>(job.draw.get());
+    const auto* image = std::get_if<ImageCommand>(&draw);
     if (image && !Upright(*image)) {
         cairo_surface_flush(s);
         PixelTarget t;
@@ -292,24 +307,39 @@ void DisplayList::RunJob(size_t index) const {
         t.stride = cairo_image_surface_get_stride(s) / 4;
         t.width = w;
         t.height = h;
-        t.offsetX = -job.x;
-        t.offsetY = -job.y;
-        ClipBox all{double(job.x), double(job.y), double(job.x + w), double(job.y + h)};
-        QuadCompositor::Draw(t, job.y, job.y + h, all, image->source.get(), image->toSource, image->quad,
+        t.offsetX = -x;
+        t.offsetY = -y;
+        ClipBox all{double(x), double(y), double(x + w), double(y + h)};
+        QuadCompositor::Draw(t, y, y + h, all, image->source.get(), image->toSource, image->quad,
                              image->alpha);
         cairo_surface_mark_dirty(s);
     } else {
         // Device coordinates stay those of the frame, so the copy comes out as a direct draw would.
-        cairo_surface_set_device_offset(s, -job.x, -job.y);
+        cairo_surface_set_device_offset(s, -x, -y);
         cairo_t* cr = cairo_create(s);
         if (image)
             ReplayImage(cr, *image);
         else
-            ReplayTriangles(cr, std::get<TrianglesCommand>(*job.draw), {job.x, job.y, job.x + w, job.y + h});
+            ReplayTriangles(cr, std::get<TrianglesCommand>(draw), {x, y, x + w, y + h});
         cairo_destroy(cr);
         cairo_surface_set_device_offset(s, 0, 0);
     }
+}
+
+}  // namespace
+
+void DisplayList::RunJob(size_t index) const {
+    const CopyJob& job = m_jobs[index];
+    DrawPicture(job.target.get(), job.x, job.y, *job.draw);
     if (job.done) job.done->store(true, std::memory_order_release);
+}
+
+uint32_t DisplayList::PixelOf(const CopyJob::Draw& draw, int x, int y) {
+    CairoSurfacePtr pixel = AdoptSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+    if (!pixel) return 0;
+    DrawPicture(pixel.get(), x, y, draw);
+    cairo_surface_flush(pixel.get());
+    return *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(pixel.get()));
 }
 
 void DisplayList::Add(DrawCommand command, PixelBox bounds) {
@@ -355,6 +385,14 @@ void DisplayList::Replay(cairo_t* cr, PixelBox band) const {
                                              c.alpha8);
                     });
                     if (!done) ReplayBlit(cr, c);
+                },
+                [&](const FlatCommand& c) {
+                    if (!visible) return;
+                    PixelBox rows = bounds.Intersect(band);
+                    bool done = DrawDirect(cr, simple.back(), [&](const PixelTarget& t) {
+                        QuadCompositor::Flat(t, rows.y0, rows.y1, simple.back().box, c.box, c.pixel);
+                    });
+                    if (!done) ReplayFlat(cr, c);
                 },
                 [&](const FillCommand& c) {
                     if (visible) ReplayFill(cr, c);

@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <variant>
 #include <vector>
@@ -60,6 +61,12 @@ struct BlitCommand {
     unsigned alpha8{255};
 };
 
+// Whole pixels of one premultiplied colour, as the blit of a picture holding only it draws them.
+struct FlatCommand {
+    uint32_t pixel{0};
+    PixelBox box{};
+};
+
 struct FillCommand {
     DeviceQuad quad{};
     Color color{};  // straight alpha, opacity included
@@ -94,8 +101,8 @@ struct MaskCommand {
 
 struct PopClipCommand {};
 
-using DrawCommand = std::variant<ImageCommand, BlitCommand, FillCommand, TrianglesCommand, ClipCommand,
-                                 MaskCommand, PopClipCommand>;
+using DrawCommand = std::variant<ImageCommand, BlitCommand, FlatCommand, FillCommand, TrianglesCommand,
+                                 ClipCommand, MaskCommand, PopClipCommand>;
 
 // An image or a set of triangles drawn once into a surface of its own before the frame replays, so
 // that later frames can blit it; `x`, `y`: the device pixel at the surface's upper-left corner.
@@ -126,6 +133,8 @@ public:
     void AddJob(CopyJob job) { m_jobs.push_back(std::move(job)); }
     size_t jobCount() const { return m_jobs.size(); }
     void RunJob(size_t index) const;
+    // The pixel at device (x, y) of the picture of `draw`, as a job would draw it.
+    static uint32_t PixelOf(const CopyJob::Draw& draw, int x, int y);
 
 private:
     std::vector<DrawCommand> m_commands;

@@ -16,8 +16,11 @@ constexpr int64_t kBudgetScreens = 12;
 constexpr int64_t kKeptScreens = kBudgetScreens;
 constexpr int64_t kPhoneScreen = 1080 * 1920;
 // Paints a picture outlives its last use: a frame or two, and a capture among them. Pictures of a
-// moving screen come and go within frames; kept any longer they would fill the budget.
+// moving screen come and go within frames; kept any longer they would fill the budget. One the last
+// paint did not show goes once some frames went by as well: where paints are few (a headless run
+// paints for its screenshots), the screens before the last one would otherwise stay.
 constexpr uint64_t kKeepPaints = 4;
+constexpr long kKeepFrames = 10;
 constexpr size_t kMaxEntries = 512;
 // Misses between two sweeps for pictures of what no longer exists.
 constexpr int kSweepEvery = 64;
@@ -46,15 +49,21 @@ void PictureCache::Clear() {
     m_keptArea = 0;
 }
 
-void PictureCache::StartPaint(int64_t area) {
+void PictureCache::StartPaint(int64_t area, long frame) {
     static_assert(std::tuple_size_v<decltype(m_recentAreas)> == kKeepPaints + 1);
     ++m_paints;
+    m_frame = frame;
     // The budgets follow the surfaces of the last paints: one large capture must not leave room
     // for screens of its size behind it.
     m_recentAreas[m_paints % m_recentAreas.size()] = area;
     m_largest = *std::max_element(m_recentAreas.begin(), m_recentAreas.end());
     while (!m_entries.empty() && m_entries.back().lastPaint + kKeepPaints < m_paints)
         Erase(std::prev(m_entries.end()));
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        auto next = std::next(it);
+        if (it->lastPaint + 1 < m_paints && m_frame - it->lastFrame > kKeepFrames) Erase(it);
+        it = next;
+    }
     KeepWithin(kKeptScreens * std::max(m_largest, kPhoneScreen));
 }
 
@@ -113,12 +122,14 @@ std::optional<PictureCache::Picture> PictureCache::Find(Look look, int64_t whole
     if (it == m_entries.end()) {
         DropBeyond(budget, kMaxEntries - 1);
         uint64_t hash = look.hash;
-        m_entries.push_front({std::move(look), owned, {}, 0, nullptr, {}, wholeX, wholeY, painter, m_paints});
+        m_entries.push_front(
+            {std::move(look), owned, {}, 0, nullptr, {}, wholeX, wholeY, painter, m_paints, m_frame});
         m_byHash.emplace(hash, m_entries.begin());
         return std::nullopt;
     }
     m_entries.splice(m_entries.begin(), m_entries, it);
     it->lastPaint = m_paints;
+    it->lastFrame = m_frame;
     if (!it->picture.surface) {
         // Drawn again as it was first drawn, so that it comes out the same.
         bool again = it->draw != nullptr;

@@ -53,9 +53,9 @@ public:
     std::optional<Picture> Find(Look look, int64_t wholeX, int64_t wholeY, PixelBox bounds, uint64_t painter,
                                 CopyJob::Draw& draw);
     void Clear();
-    // A paint of a surface of this many pixels begins: the budget grows to fit it, and pictures
-    // that the last paints did not use are dropped.
-    void StartPaint(int64_t area);
+    // A paint of a surface of this many pixels begins at `frame`: the budget grows to fit it, and
+    // pictures that the last paints did not use are dropped.
+    void StartPaint(int64_t area, long frame);
     // Pixels of the pictures that draws have, and of those whose pixels are kept.
     int64_t area() const { return m_area; }
     int64_t keptArea() const { return m_keptArea; }
@@ -78,6 +78,7 @@ private:
         int64_t wholeY{0};
         uint64_t painter{0};
         uint64_t lastPaint{0};
+        long lastFrame{0};
         bool Dead() const { return owned && look.owner.expired(); }
     };
     using Entries = std::list<Entry>;  // most recently used first
@@ -96,6 +97,7 @@ private:
     int64_t m_largest{0};
     int m_missesSinceSweep{0};
     uint64_t m_paints{0};
+    long m_frame{0};
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -103,6 +104,38 @@ struct Edge {
 // Fraction of [p, p + 1) inside [lo, hi).
 inline double Overlap(double p, double lo, double hi) {
     return std::clamp(std::min(p + 1, hi) - std::max(p, lo), 0.0, 1.0);
+}
+
+// Source rows of a sw × sh block at device (x, y): `rowOf(row)[px]` is the source pixel under device
+// pixel px of that row.
+template <class RowOf>
+void BlitRows(const PixelTarget& target, int rowBegin, int rowEnd, ClipBox clip, int x, int y, int sw, int sh,
+              unsigned alpha8, RowOf&& rowOf) {
+    const int x0 = std::max({x, static_cast<int>(std::floor(clip.x0)), -target.offsetX});
+    const int x1 = std::min({x + sw, static_cast<int>(std::ceil(clip.x1)), target.width - target.offsetX});
+    rowBegin = std::max({rowBegin, y, static_cast<int>(std::floor(clip.y0)), -target.offsetY});
+    rowEnd = std::min({rowEnd, y + sh, static_cast<int>(std::ceil(clip.y1)), target.height - target.offsetY});
+    if (x1 <= x0) return;
+    // Pixels the clip covers only in part are the first and last of a row, or whole rows.
+    const int full0 = std::min(x1, std::max(x0, static_cast<int>(std::ceil(clip.x0))));
+    const int full1 = std::max(full0, std::min(x1, static_cast<int>(std::floor(clip.x1))));
+    for (int row = rowBegin; row < rowEnd; ++row) {
+        uint32_t* d =
+            target.pixels + static_cast<ptrdiff_t>(row + target.offsetY) * target.stride + target.offsetX;
+        const uint32_t* s = rowOf(row);
+        const double clipY = Overlap(row, clip.y0, clip.y1);
+        auto partial = [&](int px) {
+            double c = clipY * Overlap(px, clip.x0, clip.x1);
+            d[px] = Over(d[px], Spread(s[px]), static_cast<unsigned>(std::lround(c * alpha8)));
+        };
+        if (clipY < 1) {
+            for (int px = x0; px < x1; ++px) partial(px);
+            continue;
+        }
+        for (int px = x0; px < full0; ++px) partial(px);
+        OverRow(d + full0, s + full0, full1 - full0, alpha8);
+        for (int px = full1; px < x1; ++px) partial(px);
+    }
 }
 
 }  // namespace
@@ -210,31 +243,16 @@ void QuadCompositor::Blit(const PixelTarget& target, int rowBegin, int rowEnd, C
     if (sw <= 0 || sh <= 0 || alpha8 == 0) return;
     const auto* src = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(source));
     const int sstride = cairo_image_surface_get_stride(source) / 4;
-    const int x0 = std::max({x, static_cast<int>(std::floor(clip.x0)), -target.offsetX});
-    const int x1 = std::min({x + sw, static_cast<int>(std::ceil(clip.x1)), target.width - target.offsetX});
-    rowBegin = std::max({rowBegin, y, static_cast<int>(std::floor(clip.y0)), -target.offsetY});
-    rowEnd = std::min({rowEnd, y + sh, static_cast<int>(std::ceil(clip.y1)), target.height - target.offsetY});
-    if (x1 <= x0) return;
-    // Pixels the clip covers only in part are the first and last of a row, or whole rows.
-    const int full0 = std::min(x1, std::max(x0, static_cast<int>(std::ceil(clip.x0))));
-    const int full1 = std::max(full0, std::min(x1, static_cast<int>(std::floor(clip.x1))));
-    for (int row = rowBegin; row < rowEnd; ++row) {
-        uint32_t* d =
-            target.pixels + static_cast<ptrdiff_t>(row + target.offsetY) * target.stride + target.offsetX;
-        const uint32_t* s = src + static_cast<ptrdiff_t>(row - y) * sstride - x;
-        const double clipY = Overlap(row, clip.y0, clip.y1);
-        auto partial = [&](int px) {
-            double c = clipY * Overlap(px, clip.x0, clip.x1);
-            d[px] = Over(d[px], Spread(s[px]), static_cast<unsigned>(std::lround(c * alpha8)));
-        };
-        if (clipY < 1) {
-            for (int px = x0; px < x1; ++px) partial(px);
-            continue;
-        }
-        for (int px = x0; px < full0; ++px) partial(px);
-        OverRow(d + full0, s + full0, full1 - full0, alpha8);
-        for (int px = full1; px < x1; ++px) partial(px);
-    }
+    BlitRows(target, rowBegin, rowEnd, clip, x, y, sw, sh, alpha8,
+             [&](int row) { return src + static_cast<ptrdiff_t>(row - y) * sstride - x; });
+}
+
+void QuadCompositor::Flat(const PixelTarget& target, int rowBegin, int rowEnd, ClipBox clip, PixelBox box,
+                          uint32_t pixel) {
+    if (box.empty() || pixel == 0) return;
+    const std::vector<uint32_t> row(static_cast<size_t>(box.x1 - box.x0), pixel);
+    BlitRows(target, rowBegin, rowEnd, clip, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0, 255,
+             [&](int) { return row.data() - box.x0; });
 }
 
 }  // namespace platform

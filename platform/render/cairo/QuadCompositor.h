@@ -42,6 +42,9 @@ public:
     // pixels Draw gives for that placement.
     static void Blit(const PixelTarget& target, int rowBegin, int rowEnd, ClipBox clip,
                      cairo_surface_t* source, int x, int y, unsigned alpha8);
+    // Every pixel of `box` the premultiplied `pixel`: the pixels Blit gives for a surface of it.
+    static void Flat(const PixelTarget& target, int rowBegin, int rowEnd, ClipBox clip, PixelBox box,
+                     uint32_t pixel);
     // alpha8 as Draw and Blit round it.
     static unsigned Alpha8(double alpha);
 };

@@ -144,6 +144,13 @@ TextureSource::Variant TextureSource::Make(const Texture2D& texture, const Mater
                                      crop.width);
     }
     cairo_surface_mark_dirty(s);
+    const auto* first = reinterpret_cast<const uint32_t*>(data);
+    bool flat = true;
+    for (int y = 0; y < crop.height && flat; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        flat = std::all_of(row, row + crop.width, [&](uint32_t p) { return p == *first; });
+    }
+    if (flat) v.flat = *first;
     return v;
 }
 

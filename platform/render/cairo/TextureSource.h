@@ -3,6 +3,7 @@
 // Cairo copies of a texture; only platform/render/cairo includes this.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -25,6 +26,9 @@ public:
     struct Variant {
         CairoSurfacePtr surface;
         RectInt texels{};  // which texels it holds (bottom-left origin)
+        // Its one premultiplied pixel value when every pixel has it (a colour block stretched
+        // over a backdrop): drawn upright on whole pixels, it needs no picture of its own.
+        std::optional<uint32_t> flat;
     };
 
     // Only on the drawing thread.

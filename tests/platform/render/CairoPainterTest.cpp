@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "SurfaceProbe.h"
@@ -141,6 +143,65 @@ TEST_F(CairoPainterTest, TintOpacityAndFillsMultiply) {
     EXPECT_TRUE(Near(out->GetPixel32(2, 0), {255, 255, 255, 128}));
     EXPECT_TRUE(Near(out->GetPixel32(4, 0), {255, 255, 255, 32}));
     EXPECT_TRUE(Near(out->GetPixel32(6, 0), {0, 0, 255, 128}));
+}
+
+// A block of one colour stretched upright (a dimmed backdrop) is drawn as that colour over whole
+// pixels, without a picture of it: the same on every frame, in bands as in one pass, and under a clip
+// that is not a rectangle.
+TEST_F(CairoPainterTest, AStretchedBlockOfOneColourBlendsLikeItsPicture) {
+    auto backdrop = Texture2D::Create(60, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) backdrop->SetPixel32(x, y, {uint8_t(x * 4), uint8_t(y * 6), 100, 255});
+    backdrop->Apply();
+    const Color32 colour{40, 120, 200, 160};
+    auto block = SolidTexture(16, 16, colour);
+    const std::vector<Vec2> triangle{{5, 5}, {55, 5}, {5, 35}};
+    using Points = std::vector<std::pair<int, int>>;
+    struct Case {
+        const char* name;
+        float opacity;
+        bool clipped;
+        Points covered;    // the block's colour over the backdrop
+        Points untouched;  // the backdrop alone
+    };
+    const Points outside{{4, 5}, {55, 20}, {30, 4}, {30, 35}};
+    Points outsideAndCut = outside;
+    outsideAndCut.push_back({50, 30});
+    const Case cases[] = {
+        {"opaque", 1.0f, false, {{5, 5}, {30, 12}, {54, 34}, {8, 30}}, outside},
+        {"faded", 0.6f, false, {{5, 5}, {30, 12}, {54, 34}, {8, 30}}, outside},
+        {"clipped", 0.6f, true, {{5, 5}, {30, 12}, {8, 30}}, outsideAndCut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderSurface surface(60, 40);
+        auto paint = [&](int threads) {
+            surface.SetThreadCount(threads);
+            surface.Clear(Color::Clear());
+            {
+                auto p = surface.BeginPaint();
+                p->DrawImage(*backdrop, {0, 0, 60, 40}, {0, 0, 60, 40}, Color::White(), nullptr);
+                if (c.clipped) p->PushClipPolygon(triangle);
+                p->DrawImage(*block, {0, 0, 16, 16}, {5, 5, 50, 30}, {1, 1, 1, c.opacity}, nullptr);
+                if (c.clipped) p->PopClip();
+            }
+            return surface.ReadAll();
+        };
+        auto first = paint(1);
+        for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(SamePixels(*paint(frame == 1 ? 8 : 1), *first));
+        auto blended = [&](int x, int y) {
+            Color32 b = backdrop->GetPixel32(x, y);
+            double a = colour.a / 255.0 * c.opacity;
+            auto mix = [&](uint8_t top, uint8_t under) {
+                return uint8_t(std::lround(top * a + under * (1 - a)));
+            };
+            return Color32{mix(colour.r, b.r), mix(colour.g, b.g), mix(colour.b, b.b), 255};
+        };
+        for (auto [x, y] : c.covered)
+            EXPECT_TRUE(Near(first->GetPixel32(x, y), blended(x, y), 1)) << x << "," << y;
+        for (auto [x, y] : c.untouched)
+            EXPECT_EQ(first->GetPixel32(x, y), backdrop->GetPixel32(x, y)) << x << "," << y;
+    }
 }
 
 TEST_F(CairoPainterTest, MaterialFiltersTheImageOnceAndFollowsTextureChanges) {
@@ -374,7 +435,7 @@ TEST_F(CairoPainterTest, KeptPicturesFollowTextureChangesAndWholePixelMoves) {
     EXPECT_TRUE(Near(faded->GetPixel32(15, 15), {0, 0, 255, 102}));
 }
 
-// The cache keeps the pixels of two screens of pictures; a picture whose pixels went is drawn
+// The cache keeps the pixels of some screens of pictures; a picture whose pixels went is drawn
 // again as it was first drawn, so a screen looks the same whether its pictures were kept or not,
 // even after it moved by whole pixels.
 TEST_F(CairoPainterTest, APictureDrawnAgainAfterItsPixelsWentLooksAsWhenKept) {
