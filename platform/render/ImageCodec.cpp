@@ -144,6 +144,46 @@ bool DecodePngInto(const std::vector<uint8_t>& bytes, int width, int height, std
     return true;
 }
 
+// The rows of `region` alone (texture rows, from the bottom): the file is read from its top down
+// to the region's top row and no further, each row let go once its part is copied. Interlaced
+// pictures, whose rows come in several passes, are not read this way.
+bool DecodePngRegion(const std::vector<uint8_t>& bytes, int width, int height, RectInt region,
+                     std::vector<uint8_t>& texels) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnorePngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
+    PngBytes in{&bytes, 0};
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &in, ReadPngBytes);
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_read_info(png, info);
+    if (png_get_image_width(png, info) != static_cast<png_uint_32>(width) ||
+        png_get_image_height(png, info) != static_cast<png_uint_32>(height) ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
+        png_error(png, "not read in part");
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "not RGBA");
+    const int first = height - region.y - region.height, last = height - region.y;  // file rows
+    const size_t partBytes = static_cast<size_t>(region.width) * 4;
+    for (int fileRow = 0; fileRow < last; ++fileRow) {
+        png_read_row(png, row.data(), nullptr);
+        if (fileRow < first) continue;
+        int texelRow = height - 1 - fileRow - region.y;
+        std::memcpy(&texels[static_cast<size_t>(texelRow) * partBytes],
+                    &row[static_cast<size_t>(region.x) * 4], partBytes);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
 // Decodes `bytes` into `texels`, bottom row first, when the picture is `width` × `height`.
 bool DecodeInto(const std::vector<uint8_t>& bytes, int width, int height, std::vector<uint8_t>& texels) {
     if (texels.size() != static_cast<size_t>(width) * height * 4) return false;
@@ -161,6 +201,22 @@ bool DecodeInto(const std::vector<uint8_t>& bytes, int width, int height, std::v
                         row);
     stbi_image_free(pixels);
     return fits;
+}
+
+// The texels of `region` (texture rows) of the `width` × `height` picture in `bytes`.
+bool DecodeRegionInto(const std::vector<uint8_t>& bytes, int width, int height, RectInt region,
+                      std::vector<uint8_t>& texels) {
+    if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0 &&
+        DecodePngRegion(bytes, width, height, region, texels))
+        return true;
+    // Other pictures are decoded whole for the moment it takes to copy the part out.
+    std::vector<uint8_t> whole(static_cast<size_t>(width) * height * 4);
+    if (!DecodeInto(bytes, width, height, whole)) return false;
+    const size_t partBytes = static_cast<size_t>(region.width) * 4;
+    for (int y = 0; y < region.height; ++y)
+        std::memcpy(&texels[static_cast<size_t>(y) * partBytes],
+                    &whole[(static_cast<size_t>(region.y + y) * width + region.x) * 4], partBytes);
+    return true;
 }
 
 }  // namespace
@@ -186,14 +242,19 @@ TexturePtr ImageCodec::DecodeReleasable(std::vector<uint8_t> bytes) {
     auto first = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
     if (!DecodeInto(bytes, w, h, *first)) return nullptr;
     auto encoded = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
-    return Texture2D::Deferred(w, h, [encoded, first, w, h](std::vector<uint8_t>& texels) {
-        if (!first->empty()) {
-            texels.swap(*first);
-            std::vector<uint8_t>().swap(*first);
-            return true;
-        }
-        return DecodeInto(*encoded, w, h, texels);
-    });
+    return Texture2D::Deferred(
+        w, h,
+        [encoded, first, w, h](std::vector<uint8_t>& texels) {
+            if (!first->empty()) {
+                texels.swap(*first);
+                std::vector<uint8_t>().swap(*first);
+                return true;
+            }
+            return DecodeInto(*encoded, w, h, texels);
+        },
+        [encoded, w, h](RectInt region, std::vector<uint8_t>& texels) {
+            return DecodeRegionInto(*encoded, w, h, region, texels);
+        });
 }
 
 TexturePtr ImageCodec::LoadFile(const std::string& path) {
@@ -208,10 +269,16 @@ TexturePtr ImageCodec::OpenFile(const std::string& path) {
     bool picture = stbi_info_from_file(file, &w, &h, &channels) != 0;
     std::fclose(file);
     if (!picture || w <= 0 || h <= 0) return nullptr;
-    return Texture2D::Deferred(w, h, [path, w, h](std::vector<uint8_t>& texels) {
-        auto bytes = ReadBytes(path);
-        return bytes && DecodeInto(*bytes, w, h, texels);
-    });
+    return Texture2D::Deferred(
+        w, h,
+        [path, w, h](std::vector<uint8_t>& texels) {
+            auto bytes = ReadBytes(path);
+            return bytes && DecodeInto(*bytes, w, h, texels);
+        },
+        [path, w, h](RectInt region, std::vector<uint8_t>& texels) {
+            auto bytes = ReadBytes(path);
+            return bytes && DecodeRegionInto(*bytes, w, h, region, texels);
+        });
 }
 
 std::vector<uint8_t> ImageCodec::EncodePng(const Texture2D& texture) {

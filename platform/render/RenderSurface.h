@@ -11,14 +11,6 @@ namespace platform {
 
 class SurfaceBackend;
 
-struct RectInt {
-    int x{0};
-    int y{0};
-    int width{0};
-    int height{0};
-    bool operator==(const RectInt&) const = default;
-};
-
 // An offscreen picture that painters draw into: the screen's frame buffer, a render target or a
 // capture. Pixels are kept by the drawing backend (RenderBackend); read them back with ReadPixels.
 // Without a backend the surface stays empty.

@@ -60,8 +60,21 @@ bool Texture2D::Release(bool backendToo) {
     return true;
 }
 
+std::vector<uint8_t> Texture2D::LoadRegion(RectInt region) const {
+    std::vector<uint8_t> texels;
+    if (region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0 ||
+        region.x + region.width > m_width || region.y + region.height > m_height)
+        return texels;
+    std::lock_guard lock(m_loading);
+    if (resident() || !m_load || !m_loadRegion) return texels;
+    texels.assign(static_cast<size_t>(region.width) * static_cast<size_t>(region.height) * 4, 0);
+    if (!m_loadRegion(region, texels)) texels.clear();
+    return texels;
+}
+
 void Texture2D::Reinitialize(int width, int height) {
     m_load = nullptr;
+    m_loadRegion = nullptr;
     m_resident.store(true, std::memory_order_release);
     m_width = std::max(0, width);
     m_height = std::max(0, height);

@@ -22,6 +22,14 @@ struct Color32 {
     static Color32 FromColor(Color c);
 };
 
+struct RectInt {
+    int x{0};
+    int y{0};
+    int width{0};
+    int height{0};
+    bool operator==(const RectInt&) const = default;
+};
+
 // A CPU texture: RGBA8 texels, row 0 at the bottom (as screen read-backs and the application's
 // pictures use). Texel (x, y) covers [x, x+1) × [y, y+1); its centre is at (x + 0.5, y + 0.5).
 // Drawing caches a backend copy that is rebuilt after Apply(). A deferred texture (a picture
@@ -30,6 +38,8 @@ class Texture2D : public std::enable_shared_from_this<Texture2D> {
 public:
     // Fills `texels` (already sized, row 0 at the bottom); false when it cannot.
     using Loader = std::function<bool(std::vector<uint8_t>& texels)>;
+    // The same for the texels of `region` alone (sized to it, row 0 at its bottom).
+    using RegionLoader = std::function<bool(RectInt region, std::vector<uint8_t>& texels)>;
 
     Texture2D(int width, int height);
     Texture2D(int width, int height, Loader load);
@@ -39,8 +49,11 @@ public:
     static std::shared_ptr<Texture2D> Create(int width, int height) {
         return std::make_shared<Texture2D>(width, height);
     }
-    static std::shared_ptr<Texture2D> Deferred(int width, int height, Loader load) {
-        return std::make_shared<Texture2D>(width, height, std::move(load));
+    static std::shared_ptr<Texture2D> Deferred(int width, int height, Loader load,
+                                               RegionLoader loadRegion = nullptr) {
+        auto texture = std::make_shared<Texture2D>(width, height, std::move(load));
+        texture->m_loadRegion = std::move(loadRegion);
+        return texture;
     }
 
     std::string name;
@@ -70,6 +83,10 @@ public:
     // Drops the texels of a deferred texture that nobody wrote to, and with `backendToo` its
     // backend copy; the next read makes them again. False for any other texture.
     bool Release(bool backendToo = true);
+    // The texels of `region` (within the texture; row 0 at its bottom) made from the picture without
+    // making the whole texture resident: for a released texture whose loader can read a part.
+    // Empty when the texels are resident, or the part cannot be read alone.
+    std::vector<uint8_t> LoadRegion(RectInt region) const;
 
     // Publishes texel changes to drawing.
     void Apply() { ++m_version; }
@@ -98,6 +115,7 @@ private:
     mutable std::vector<uint8_t> m_data;
     uint64_t m_version{1};
     mutable Loader m_load;
+    RegionLoader m_loadRegion;
     mutable std::atomic<bool> m_resident{true};
     mutable std::mutex m_loading;
 };

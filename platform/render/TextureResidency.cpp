@@ -47,6 +47,11 @@ void TextureResidency::Read(const Texture2D& texture) {
     }
 }
 
+bool TextureResidency::KeepsWhole(const Texture2D& texture) const {
+    return !texture.releasable() || texture.resident() ||
+           int64_t{texture.width()} * texture.height() * 4 <= m_texelBudget / 2;
+}
+
 bool TextureResidency::Idle(Texture2D::UseStamp& stamp) const {
     if (stamp.paint == 0) {
         stamp = Now();

@@ -16,7 +16,9 @@ namespace platform {
 // its screenshots; either way what every paint draws stays. The texels of pictures from files
 // are also kept within a budget, the ones read least lately going first: a screen's first paint
 // reads all its pictures, and once their copies are made only the pictures drawn in new ways (an
-// animation's next frame) need their texels again. Used on the main thread.
+// animation's next frame) need their texels again. A picture larger than half that budget (an atlas
+// of which a screen shows a sprite or two) is never decoded whole for drawing: each part drawn
+// is read from its file alone. Used on the main thread.
 class TextureResidency {
 public:
     static constexpr uint64_t kIdlePaints = 3;
@@ -36,6 +38,10 @@ public:
     // Drawing is about to make something from the texture's texels in the current paint: other
     // pictures' texels go, least lately read first, while with these the budget is passed.
     void Read(const Texture2D& texture);
+    // Whether drawing should read a part of the texture from its whole texels, rather than the
+    // part alone (Texture2D::LoadRegion): a picture larger than half the budget is never kept
+    // whole, as a screen draws a sprite or two of such an atlas at a time.
+    bool KeepsWhole(const Texture2D& texture) const;
     // A screen paint begins at frame `frame`; lets go what went unused. Returns how many
     // textures let go of something.
     int StartPaint(long frame);

@@ -178,7 +178,7 @@ Routine SharePanel::CR_Share() {
     m_sharing = false;
     TexturePtr picture = std::move(m_captured);
     if (!picture) co_return;
-    VShare::ShareImage(SharedMessage(), picture);
+    VShare::ShareImage(SharedMessage(), std::move(picture));
     // Counted at the hand-over: whether the other application sends it is not known here.
     AchievementProgress::UpdateAchievement(AchievementType::share, 1);
     ZorvicStatisticsManager::Instance().GameAnalytics("share");

@@ -12,8 +12,11 @@ void VShare::ShareContent(const std::string& message, const std::string& filePat
     Agent().ShareContent(message, filePath);
 }
 
-void VShare::ShareImage(const std::string& message, const platform::TexturePtr& texture) {
-    Agent().ShareImage(message, texture ? DeCompress(*texture) : nullptr);
+void VShare::ShareImage(const std::string& message, platform::TexturePtr texture) {
+    platform::TexturePtr readable = texture ? DeCompress(*texture) : nullptr;
+    // A picture handed over is let go here: one copy, not two, while the shared one is written.
+    texture.reset();
+    Agent().ShareImage(message, readable);
 }
 
 platform::TexturePtr VShare::DeCompress(const platform::Texture2D& source) {

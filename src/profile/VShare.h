@@ -16,7 +16,7 @@ public:
     static void ShareContent(const std::string& message, const std::string& filePath);
     // The agent gets a copy of the picture of its own, which the caller's later changes (a
     // released or refilled capture) do not reach.
-    static void ShareImage(const std::string& message, const platform::TexturePtr& texture);
+    static void ShareImage(const std::string& message, platform::TexturePtr texture);
     static platform::TexturePtr DeCompress(const platform::Texture2D& source);
     // Standard Base64; of a picture, its PNG encoding.
     static std::string BytesToBase64(const std::vector<uint8_t>& bytes);

@@ -103,10 +103,17 @@ size_t TextureSource::KeyHash::operator()(const Key& k) const {
 
 TextureSource::Variant TextureSource::Make(const Texture2D& texture, const Material* material, Color32 tint,
                                            RectInt crop) const {
-    TextureResidency::Shared().Read(texture);
     Variant v;
     v.texels = crop;
     if (crop.width <= 0 || crop.height <= 0) return v;
+    TextureResidency& residency = TextureResidency::Shared();
+    const std::vector<uint8_t> part =
+        residency.KeepsWhole(texture) ? std::vector<uint8_t>{} : texture.LoadRegion(crop);
+    if (part.empty()) residency.Read(texture);
+    // Texels of the crop's rows: from the part read alone, or from the whole texture.
+    const uint8_t* texels = part.empty() ? texture.data().data() : part.data();
+    const int texelsWidth = part.empty() ? texture.width() : crop.width;
+    const int texelsX = part.empty() ? crop.x : 0, texelsY = part.empty() ? crop.y : 0;
     v.surface = AdoptSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, crop.width, crop.height));
     if (!v.surface) {
         Log::Error("render: cannot make a surface for texture '" + texture.name + "'");
@@ -120,8 +127,8 @@ TextureSource::Variant TextureSource::Make(const Texture2D& texture, const Mater
     std::vector<uint8_t> row(static_cast<size_t>(crop.width) * 4);
     for (int y = 0; y < crop.height; ++y) {
         // Texture rows run from the bottom, surface rows from the top.
-        int texRow = crop.y + crop.height - 1 - y;
-        const uint8_t* in = &texture.data()[(static_cast<size_t>(texRow) * texture.width() + crop.x) * 4];
+        int texRow = texelsY + crop.height - 1 - y;
+        const uint8_t* in = &texels[(static_cast<size_t>(texRow) * texelsWidth + texelsX) * 4];
         if (material || tinted) {
             for (int x = 0; x < crop.width; ++x) {
                 const uint8_t* p = in + x * 4;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SurfaceProbe.h"
@@ -219,6 +220,61 @@ TEST(ImageCodecTest, AReleasablePictureDecodesAgainFromItsOwnBytes) {
     png.resize(png.size() / 2);
     EXPECT_EQ(ImageCodec::DecodeReleasable(png), nullptr);
     EXPECT_EQ(ImageCodec::DecodeReleasable({1, 2, 3, 4, 5}), nullptr);
+}
+
+// A part of a released picture is read from the file alone, texel for texel as the whole gives
+// it, and the picture stays released; PNGs with and without alpha, and a JPEG (decoded whole for
+// the moment).
+TEST(ImageCodecTest, APartReadAloneIsThatPartOfTheWhole) {
+    auto pattern = [](bool opaque) {
+        auto t = Texture2D::Create(53, 41);
+        for (int y = 0; y < t->height(); ++y)
+            for (int x = 0; x < t->width(); ++x)
+                t->SetPixel32(
+                    x, y, {uint8_t(x * 5), uint8_t(y * 6), uint8_t(x ^ y), uint8_t(opaque ? 255 : 40 + x)});
+        return t;
+    };
+    std::vector<uint8_t> jpeg;
+    {
+        std::vector<uint8_t> rgb(53 * 41 * 3);
+        for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = uint8_t(i * 7);
+        stbi_write_jpg_to_func(
+            [](void* ctx, void* data, int size) {
+                auto* out = static_cast<std::vector<uint8_t>*>(ctx);
+                out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+            },
+            &jpeg, 53, 41, 3, rgb.data(), 90);
+    }
+    const std::pair<const char*, std::vector<uint8_t>> files[] = {
+        {"opaque png", ImageCodec::EncodePng(*pattern(true))},
+        {"png with alpha", ImageCodec::EncodePng(*pattern(false))},
+        {"jpeg", jpeg},
+    };
+    const RectInt regions[] = {{0, 0, 53, 41}, {0, 0, 7, 5}, {46, 36, 7, 5}, {10, 20, 30, 1}, {52, 0, 1, 41}};
+    for (const auto& [kind, bytes] : files) {
+        SCOPED_TRACE(kind);
+        auto whole = ImageCodec::Decode(bytes);
+        ASSERT_NE(whole, nullptr);
+        auto picture = ImageCodec::DecodeReleasable(bytes);
+        ASSERT_TRUE(picture->Release());
+        for (const RectInt& r : regions) {
+            SCOPED_TRACE(testing::Message() << r.x << "," << r.y << " " << r.width << "x" << r.height);
+            std::vector<uint8_t> part = picture->LoadRegion(r);
+            ASSERT_EQ(part.size(), size_t(r.width) * r.height * 4);
+            int wrong = 0;
+            for (int y = 0; y < r.height; ++y)
+                for (int x = 0; x < r.width; ++x) {
+                    const uint8_t* p = &part[(size_t(y) * r.width + x) * 4];
+                    wrong += Color32{p[0], p[1], p[2], p[3]} != whole->GetPixel32(r.x + x, r.y + y);
+                }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_FALSE(picture->resident());
+        }
+        // Outside the picture, or while its texels are in memory anyway: nothing.
+        EXPECT_TRUE(picture->LoadRegion({50, 0, 4, 4}).empty());
+        EXPECT_TRUE(SamePixels(*picture, *whole));
+        EXPECT_TRUE(picture->LoadRegion({0, 0, 4, 4}).empty());
+    }
 }
 
 TEST(ImageCodecTest, BadInputGivesNothing) {

@@ -141,5 +141,20 @@ TEST(TextureResidencyTest, AReleasedPictureDrawsItsOwnTexelsAgain) {
     EXPECT_EQ(loads, 2);
 }
 
+// A picture larger than half the budget is read a part at a time unless its texels are in memory
+// anyway; smaller ones, and textures made at run time, are read whole.
+TEST(TextureResidencyTest, OnlyPicturesOverHalfTheBudgetAreReadAPartAtATime) {
+    TextureResidency residency(16);  // bytes: a 2 × 1 picture is half of it
+    auto small = LoadedPicture();
+    ASSERT_TRUE(small->Release());
+    auto large = Texture2D::Deferred(3, 1, [](std::vector<uint8_t>&) { return true; });
+    auto made = Texture2D::Create(3, 1);
+    EXPECT_TRUE(residency.KeepsWhole(*small));
+    EXPECT_FALSE(residency.KeepsWhole(*large));
+    EXPECT_TRUE(residency.KeepsWhole(*made));
+    large->GetPixel32(0, 0);
+    EXPECT_TRUE(residency.KeepsWhole(*large));
+}
+
 }  // namespace
 }  // namespace platform
