@@ -113,14 +113,25 @@ void IgnorePngWarning(png_structp, png_const_charp) {}
 // libpng writes the rows straight into the texels, bottom row first: no picture-sized buffer on
 // the way (a large atlas would otherwise need three times its size while it decodes). Colours come
 // as they are in the file, as stb gives them: no gamma applied, 16-bit channels cut to their high
-// byte, checksums not enforced.
-bool DecodePngInto(const std::vector<uint8_t>& bytes, int width, int height, std::vector<uint8_t>& texels) {
+// byte, checksums not enforced. `texels` holds `region` (texture rows, from the bottom): the whole
+// picture, or a part, for which the file is read from its top down to the part's top row and no
+// further, each row let go once its part is copied (interlaced pictures, whose rows come in several
+// passes, are not read in part).
+bool DecodePng(const std::vector<uint8_t>& bytes, int width, int height, RectInt region,
+               std::vector<uint8_t>& texels) {
+    const bool whole = region == RectInt{0, 0, width, height};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnorePngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
-    std::vector<png_bytep> rows(static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y)
-        rows[static_cast<size_t>(y)] = &texels[static_cast<size_t>(height - 1 - y) * width * 4];
+    std::vector<png_bytep> rows;
+    std::vector<uint8_t> row;
+    if (whole) {
+        rows.resize(static_cast<size_t>(height));
+        for (int y = 0; y < height; ++y)
+            rows[static_cast<size_t>(y)] = &texels[static_cast<size_t>(height - 1 - y) * width * 4];
+    } else {
+        row.resize(static_cast<size_t>(width) * 4);
+    }
     PngBytes in{&bytes, 0};
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
@@ -132,53 +143,26 @@ bool DecodePngInto(const std::vector<uint8_t>& bytes, int width, int height, std
     if (png_get_image_width(png, info) != static_cast<png_uint_32>(width) ||
         png_get_image_height(png, info) != static_cast<png_uint_32>(height))
         png_error(png, "size changed");
+    if (!whole && png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) png_error(png, "interlaced");
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-    png_set_interlace_handling(png);
+    if (whole) png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "not RGBA");
-    png_read_image(png, rows.data());
-    png_destroy_read_struct(&png, &info, nullptr);
-    return true;
-}
-
-// The rows of `region` alone (texture rows, from the bottom): the file is read from its top down
-// to the region's top row and no further, each row let go once its part is copied. Interlaced
-// pictures, whose rows come in several passes, are not read this way.
-bool DecodePngRegion(const std::vector<uint8_t>& bytes, int width, int height, RectInt region,
-                     std::vector<uint8_t>& texels) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnorePngWarning);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    std::vector<uint8_t> row(static_cast<size_t>(width) * 4);
-    PngBytes in{&bytes, 0};
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-        return false;
-    }
-    png_set_read_fn(png, &in, ReadPngBytes);
-    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
-    png_read_info(png, info);
-    if (png_get_image_width(png, info) != static_cast<png_uint_32>(width) ||
-        png_get_image_height(png, info) != static_cast<png_uint_32>(height) ||
-        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
-        png_error(png, "not read in part");
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-    png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != static_cast<size_t>(width) * 4) png_error(png, "not RGBA");
-    const int first = height - region.y - region.height, last = height - region.y;  // file rows
-    const size_t partBytes = static_cast<size_t>(region.width) * 4;
-    for (int fileRow = 0; fileRow < last; ++fileRow) {
-        png_read_row(png, row.data(), nullptr);
-        if (fileRow < first) continue;
-        int texelRow = height - 1 - fileRow - region.y;
-        std::memcpy(&texels[static_cast<size_t>(texelRow) * partBytes],
-                    &row[static_cast<size_t>(region.x) * 4], partBytes);
+    if (whole) {
+        png_read_image(png, rows.data());
+    } else {
+        const int first = height - region.y - region.height, last = height - region.y;  // file rows
+        const size_t partBytes = static_cast<size_t>(region.width) * 4;
+        for (int fileRow = 0; fileRow < last; ++fileRow) {
+            png_read_row(png, row.data(), nullptr);
+            if (fileRow < first) continue;
+            int texelRow = height - 1 - fileRow - region.y;
+            std::memcpy(&texels[static_cast<size_t>(texelRow) * partBytes],
+                        &row[static_cast<size_t>(region.x) * 4], partBytes);
+        }
     }
     png_destroy_read_struct(&png, &info, nullptr);
     return true;
@@ -188,7 +172,7 @@ bool DecodePngRegion(const std::vector<uint8_t>& bytes, int width, int height, R
 bool DecodeInto(const std::vector<uint8_t>& bytes, int width, int height, std::vector<uint8_t>& texels) {
     if (texels.size() != static_cast<size_t>(width) * height * 4) return false;
     if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0)
-        return DecodePngInto(bytes, width, height, texels);
+        return DecodePng(bytes, width, height, {0, 0, width, height}, texels);
     int w = 0, h = 0, channels = 0;
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
@@ -207,7 +191,7 @@ bool DecodeInto(const std::vector<uint8_t>& bytes, int width, int height, std::v
 bool DecodeRegionInto(const std::vector<uint8_t>& bytes, int width, int height, RectInt region,
                       std::vector<uint8_t>& texels) {
     if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0 &&
-        DecodePngRegion(bytes, width, height, region, texels))
+        DecodePng(bytes, width, height, region, texels))
         return true;
     // Other pictures are decoded whole for the moment it takes to copy the part out.
     std::vector<uint8_t> whole(static_cast<size_t>(width) * height * 4);
