@@ -259,6 +259,36 @@ void PopMask(cairo_t* cr, const MaskCommand& m) {
     cairo_restore(cr);
 }
 
+// The picture of `draw` whose upper-left pixel is device (x, y).
+void DrawPicture(cairo_surface_t* s, int x, int y, const CopyJob::Draw& draw) {
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    const auto* image = std::get_if<ImageCommand>(&draw);
+    if (image && !Upright(*image)) {
+        cairo_surface_flush(s);
+        PixelTarget t;
+        t.pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
+        t.stride = cairo_image_surface_get_stride(s) / 4;
+        t.width = w;
+        t.height = h;
+        t.offsetX = -x;
+        t.offsetY = -y;
+        ClipBox all{double(x), double(y), double(x + w), double(y + h)};
+        QuadCompositor::Draw(t, y, y + h, all, image->source.get(), image->toSource, image->quad,
+                             image->alpha);
+        cairo_surface_mark_dirty(s);
+    } else {
+        // Device coordinates stay those of the frame, so the copy comes out as a direct draw would.
+        cairo_surface_set_device_offset(s, -x, -y);
+        cairo_t* cr = cairo_create(s);
+        if (image)
+            ReplayImage(cr, *image);
+        else
+            ReplayTriangles(cr, std::get<TrianglesCommand>(draw), {x, y, x + w, y + h});
+        cairo_destroy(cr);
+        cairo_surface_set_device_offset(s, 0, 0);
+    }
+}
+
 }  // namespace
 
 cairo_matrix_t SteadyMatrix(const cairo_matrix_t& m, DevicePoint c) {
@@ -293,40 +323,6 @@ PixelBox PixelBox::Around(const DevicePoint* points, size_t count) {
     return {clampInt(std::floor(x0)), clampInt(std::floor(y0)), clampInt(std::ceil(x1)),
             clampInt(std::ceil(y1))};
 }
-
-namespace {
-
-// The picture of `draw` whose upper-left pixel is device (x, y).
-void DrawPicture(cairo_surface_t* s, int x, int y, const CopyJob::Draw& draw) {
-    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
-    const auto* image = std::get_if<ImageCommand>(&draw);
-    if (image && !Upright(*image)) {
-        cairo_surface_flush(s);
-        PixelTarget t;
-        t.pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s));
-        t.stride = cairo_image_surface_get_stride(s) / 4;
-        t.width = w;
-        t.height = h;
-        t.offsetX = -x;
-        t.offsetY = -y;
-        ClipBox all{double(x), double(y), double(x + w), double(y + h)};
-        QuadCompositor::Draw(t, y, y + h, all, image->source.get(), image->toSource, image->quad,
-                             image->alpha);
-        cairo_surface_mark_dirty(s);
-    } else {
-        // Device coordinates stay those of the frame, so the copy comes out as a direct draw would.
-        cairo_surface_set_device_offset(s, -x, -y);
-        cairo_t* cr = cairo_create(s);
-        if (image)
-            ReplayImage(cr, *image);
-        else
-            ReplayTriangles(cr, std::get<TrianglesCommand>(draw), {x, y, x + w, y + h});
-        cairo_destroy(cr);
-        cairo_surface_set_device_offset(s, 0, 0);
-    }
-}
-
-}  // namespace
 
 void DisplayList::RunJob(size_t index) const {
     const CopyJob& job = m_jobs[index];

@@ -16,6 +16,18 @@
 namespace platform {
 namespace {
 
+// A JPEG file of `rgb` (w × h, top row first).
+std::vector<uint8_t> Jpeg(int w, int h, const std::vector<uint8_t>& rgb, int quality) {
+    std::vector<uint8_t> jpeg;
+    stbi_write_jpg_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* out = static_cast<std::vector<uint8_t>*>(ctx);
+            out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        },
+        &jpeg, w, h, 3, rgb.data(), quality);
+    return jpeg;
+}
+
 TEST(ImageCodecTest, PngRoundTripKeepsEveryTexelAndTheRowOrder) {
     auto t = Texture2D::Create(5, 3);
     for (int y = 0; y < 3; ++y)
@@ -130,14 +142,7 @@ TEST(ImageCodecTest, JpegDecodesWithTheBottomRowFirst) {
     std::vector<uint8_t> rgb(w * h * 3);
     for (int row = 0; row < h; ++row)
         for (int x = 0; x < w * 3; ++x) rgb[row * w * 3 + x] = row < h / 2 ? 255 : 0;
-    std::vector<uint8_t> jpeg;
-    stbi_write_jpg_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* out = static_cast<std::vector<uint8_t>*>(ctx);
-            out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-        },
-        &jpeg, w, h, 3, rgb.data(), 95);
-    auto t = ImageCodec::Decode(jpeg);
+    auto t = ImageCodec::Decode(Jpeg(w, h, rgb, 95));
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(Near(t->GetPixel32(8, 1), {0, 0, 0, 255}, 8));
     EXPECT_TRUE(Near(t->GetPixel32(8, 14), kWhite, 8));
@@ -234,17 +239,9 @@ TEST(ImageCodecTest, APartReadAloneIsThatPartOfTheWhole) {
                     x, y, {uint8_t(x * 5), uint8_t(y * 6), uint8_t(x ^ y), uint8_t(opaque ? 255 : 40 + x)});
         return t;
     };
-    std::vector<uint8_t> jpeg;
-    {
-        std::vector<uint8_t> rgb(53 * 41 * 3);
-        for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = uint8_t(i * 7);
-        stbi_write_jpg_to_func(
-            [](void* ctx, void* data, int size) {
-                auto* out = static_cast<std::vector<uint8_t>*>(ctx);
-                out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-            },
-            &jpeg, 53, 41, 3, rgb.data(), 90);
-    }
+    std::vector<uint8_t> rgb(53 * 41 * 3);
+    for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = uint8_t(i * 7);
+    const std::vector<uint8_t> jpeg = Jpeg(53, 41, rgb, 90);
     const std::pair<const char*, std::vector<uint8_t>> files[] = {
         {"opaque png", ImageCodec::EncodePng(*pattern(true))},
         {"png with alpha", ImageCodec::EncodePng(*pattern(false))},
